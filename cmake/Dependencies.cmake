@@ -11,6 +11,9 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip zlib)
 pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
 
+# SDL2_mixer's dependencies pass on feature macros of their own that clash with the precompiled header.
+set_property(TARGET PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
+
 if(TAVIK_TESTS)
     find_package(GTest REQUIRED)
     include(GoogleTest)
