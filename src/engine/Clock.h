@@ -1,0 +1,48 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+
+namespace tavik {
+
+/// The application's only source of time. It moves when a frame is stepped and stands still within one.
+class Clock {
+public:
+    using UtcTime = std::chrono::system_clock::time_point;
+
+    explicit Clock(UtcTime start) : _utc(start) {}
+
+    /// Seconds of game time since the start; what delayed calls, routines and tweens run on.
+    double Time() const { return _time; }
+    /// Seconds of game time since the last frame.
+    float DeltaTime() const { return _deltaTime; }
+    /// Seconds since the start, stalls included.
+    double RealTime() const { return _realTime; }
+    UtcTime UtcNow() const { return _utc; }
+    std::uint64_t Frame() const { return _frame; }
+
+    void Advance(double seconds) {
+        const double delta = std::min(seconds, kLongestFrame);
+        _deltaTime = static_cast<float>(delta);
+        _time += delta;
+        _realTime += seconds;
+        _utc += std::chrono::round<UtcTime::duration>(std::chrono::duration<double>(seconds));
+        ++_frame;
+    }
+
+    /// Whether game time has come to `time`, forgiving the rounding of summed frames.
+    bool HasReached(double time) const { return _time >= time - 1e-6; }
+
+private:
+    /// A stall slows the game down rather than skipping its animations.
+    static constexpr double kLongestFrame = 1.0 / 3;
+
+    double _time = 0;
+    double _realTime = 0;
+    float _deltaTime = 0;
+    UtcTime _utc;
+    std::uint64_t _frame = 0;
+};
+
+}  // namespace tavik
