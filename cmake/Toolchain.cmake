@@ -5,6 +5,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options(-pthread -Wall -Wextra -Wno-missing-field-initializers)
 add_link_options(-pthread)
+# A precompiled header without a time stamp can be cached.
+add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 
 if(TAVIK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
