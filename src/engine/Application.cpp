@@ -20,7 +20,7 @@ Application& App() {
     return *current;
 }
 
-Application::Application(std::uint64_t seed, Clock::UtcTime now)
+Application::Application(std::uint64_t seed, DateTime now)
     : _clock(now), _dice(seed), _scheduler(std::make_unique<Scheduler>(_clock)), _root(new Node(*this, "Root")) {
     MakeCurrent();
 }

@@ -25,7 +25,7 @@ class Scheduler;
 class Application : public Object {
 public:
     /// Becomes the current application.
-    explicit Application(std::uint64_t seed = 1, Clock::UtcTime now = kTestEpoch);
+    explicit Application(std::uint64_t seed = 1, DateTime now = kTestEpoch);
     ~Application() override;
 
     /// Where several applications share a process, the one that was made, stepped or named here last is `App()`.
@@ -96,7 +96,7 @@ public:
     Event<const std::string&> SceneLoaded;
 
     static constexpr double kFrameSeconds = 1.0 / 60;
-    static constexpr Clock::UtcTime kTestEpoch{std::chrono::seconds(1'780'000'000)};
+    static constexpr DateTime kTestEpoch = MakeDateTime(2026, 6, 1, 12);
 
 private:
     template <class T>

@@ -1,17 +1,16 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
+
+#include "base/DateTime.h"
 
 namespace tavik {
 
 /// The application's only source of time. It moves when a frame is stepped and stands still within one.
 class Clock {
 public:
-    using UtcTime = std::chrono::system_clock::time_point;
-
-    explicit Clock(UtcTime start) : _utc(start) {}
+    explicit Clock(DateTime start) : _utc(start) {}
 
     /// Seconds of game time since the start; what delayed calls, routines and tweens run on.
     double Time() const { return _time; }
@@ -19,7 +18,8 @@ public:
     float DeltaTime() const { return _deltaTime; }
     /// Seconds since the start, stalls included.
     double RealTime() const { return _realTime; }
-    UtcTime UtcNow() const { return _utc; }
+    DateTime UtcNow() const { return _utc; }
+    DateTime LocalNow() const { return ToLocalTime(_utc); }
     std::uint64_t Frame() const { return _frame; }
 
     void Advance(double seconds) {
@@ -27,7 +27,7 @@ public:
         _deltaTime = static_cast<float>(delta);
         _time += delta;
         _realTime += seconds;
-        _utc += std::chrono::round<UtcTime::duration>(std::chrono::duration<double>(seconds));
+        _utc += std::chrono::round<DateTime::duration>(std::chrono::duration<double>(seconds));
         ++_frame;
     }
 
@@ -41,7 +41,7 @@ private:
     double _time = 0;
     double _realTime = 0;
     float _deltaTime = 0;
-    UtcTime _utc;
+    DateTime _utc;
     std::uint64_t _frame = 0;
 };
 
