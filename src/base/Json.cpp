@@ -102,7 +102,9 @@ Json& Json::Add(Json item) {
     return *this;
 }
 
-bool Json::operator==(const Json&) const = default;
+bool Json::operator==(const Json& other) const {
+    return _kind == other._kind && _text == other._text && _items == other._items && _members == other._members;
+}
 
 std::string Json::ToString() const {
     std::string out;
