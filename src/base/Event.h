@@ -38,6 +38,13 @@ public:
         });
     }
 
+    bool HasSubscriber(const Object& owner) const {
+        for (const auto& subscriber : _subscribers) {
+            if (subscriber->handler.IsOwnedBy(owner)) return true;
+        }
+        return false;
+    }
+
     void Clear() {
         for (const auto& subscriber : _subscribers) subscriber->left = true;
         _subscribers.clear();
