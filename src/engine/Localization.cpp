@@ -1,0 +1,71 @@
+#include "engine/Localization.h"
+
+#include "base/Algorithms.h"
+#include "base/Json.h"
+#include "base/Log.h"
+#include "base/Text.h"
+#include "engine/Application.h"
+#include "platform/Resources.h"
+
+namespace tavik {
+namespace {
+
+using Translations = std::array<std::string, std::size(Localization::kLanguages)>;
+using TermTable = std::map<std::string, Translations, std::less<>>;
+
+TermTable ReadTerms() {
+    TermTable table;
+    for (const std::string& file : Resources::List("locale")) {
+        if (!file.ends_with(".json")) continue;
+        const Json terms = Json::Parse(Resources::Read(file).value_or(""));
+        if (!terms.IsObject()) log::Error("{} is not a table of terms", file);
+        for (const auto& [term, texts] : terms.Members()) {
+            Translations& translations = table[term];
+            for (std::size_t i = 0; i < translations.size(); ++i) {
+                translations[i] = texts[Localization::kLanguages[i].Code].Text(translations.front());
+            }
+        }
+    }
+    return table;
+}
+
+const TermTable& Terms() {
+    static const TermTable terms = ReadTerms();
+    return terms;
+}
+
+}  // namespace
+
+Localization& Localization::Current() {
+    return App().State<Localization>();
+}
+
+bool Localization::SetLanguage(std::string_view language) {
+    const LanguageInfo* found =
+        FindIf(kLanguages, [language](LanguageInfo info) { return info.Name == language || info.Code == language; });
+    if (!found) return false;
+    const auto index = static_cast<std::size_t>(found - kLanguages);
+    if (std::exchange(_language, index) != index) LanguageChanged.Raise();
+    return true;
+}
+
+bool Localization::HasTerm(std::string_view term) {
+    return Terms().contains(term);
+}
+
+std::string Localization::Find(std::string_view term) {
+    if (const auto found = Terms().find(term); found != Terms().end()) return found->second[_language];
+    if (!term.empty() && !Includes(_missing, term)) {
+        _missing.emplace_back(term);
+        log::Warning("There is no term \"{}\"", term);
+    }
+    return std::string(term);
+}
+
+std::string Words::Text() const {
+    if (Term.empty()) return Arguments.empty() ? std::string() : Arguments.front();
+    const std::string format = Localization::Current().Find(Term);
+    return Arguments.empty() ? format : FormatPositional(format, Arguments);
+}
+
+}  // namespace tavik
