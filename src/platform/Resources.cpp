@@ -1,7 +1,6 @@
 #include "platform/Resources.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -43,16 +42,6 @@ std::vector<std::string> Resources::List(std::string_view folder) {
         }
     }
     return {names.begin(), names.end()};
-}
-
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
-    std::error_code ignored;
-    if (!fs::is_regular_file(path, ignored)) return std::nullopt;
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return std::move(contents).str();
 }
 
 }  // namespace tavik

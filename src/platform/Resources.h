@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/storage/Files.h"
+
 namespace tavik {
 
 /// The files packaged with the game: the hand-made ones first, then those made by the build. Both folders lie beside
@@ -18,8 +20,5 @@ public:
     /// The names ("locale/store.json") of the files in a folder, sorted.
     static std::vector<std::string> List(std::string_view folder);
 };
-
-/// The whole of a regular file, or nothing if it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 }  // namespace tavik

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "base/Text.h"
+
+namespace tavik {
+
+/// Nothing when there is no such regular file, or it cannot be read or is absurdly large.
+std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path);
+
+/// Whatever happens meanwhile, the file is afterwards the old one or the new one. Only the user can read it. Missing
+/// folders are made; a failure is logged.
+bool ReplaceFile(const std::filesystem::path& path, std::string_view contents);
+
+/// Does nothing when there is no such file.
+void RemoveFile(const std::filesystem::path& path);
+
+/// A path beside `path` that nothing has yet, for keeping a damaged copy of it.
+std::filesystem::path DamagedCopyPath(const std::filesystem::path& path);
+
+}  // namespace tavik

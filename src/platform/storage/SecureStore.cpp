@@ -1,0 +1,118 @@
+#include "platform/storage/SecureStore.h"
+
+#include <libsecret/secret.h>
+
+#include "base/Algorithms.h"
+#include "base/Log.h"
+
+namespace tavik {
+namespace {
+
+constexpr const char* kFolderAttribute = "data-folder";
+constexpr const char* kNameAttribute = "name";
+
+const SecretSchema kSchema{
+    "com.kestrelway.Tavik",
+    SECRET_SCHEMA_NONE,
+    {{kFolderAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}, {kNameAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+
+/// Keyring entries are read once, so that only a change waits for the keyring. What the keyring did not take, in this
+/// run or an earlier one, is in the file, and moves over as soon as it can.
+class KeyringSecureStore final : public SecureStore {
+public:
+    explicit KeyringSecureStore(const std::filesystem::path& dataFolder) : _folder(dataFolder), _file(dataFolder) {}
+
+    /// The keyring's complaint, if it has one.
+    std::optional<std::string> Open() {
+        constexpr auto flags = SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS);
+        g_autoptr(GError) error = nullptr;
+        GList* items =
+            secret_password_search_sync(&kSchema, flags, nullptr, &error, kFolderAttribute, _folder.c_str(), nullptr);
+        if (error) return error->message;
+
+        for (GList* item = items; item; item = item->next) Take(SECRET_RETRIEVABLE(item->data));
+        g_list_free_full(items, g_object_unref);
+        std::ranges::stable_sort(_entries, {}, &Entry::Created);
+        for (const std::string& name : _file.Names()) Set(name, *_file.Get(name));
+        return std::nullopt;
+    }
+
+    std::optional<std::string> Get(std::string_view name) const override {
+        const Entry* entry = FindBy(_entries, &Entry::Name, name);
+        return entry ? std::optional(entry->Secret) : std::nullopt;
+    }
+
+    void Set(std::string_view name, std::string secret) override {
+        Entry* entry = FindBy(_entries, &Entry::Name, name);
+        if (!entry) entry = &_entries.emplace_back(Entry{std::string(name)});
+        entry->Secret = std::move(secret);
+
+        const std::string label = "Tavik " + entry->Name;
+        g_autoptr(GError) error = nullptr;
+        if (secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, label.c_str(), entry->Secret.c_str(),
+                                       nullptr, &error, kFolderAttribute, _folder.c_str(), kNameAttribute,
+                                       entry->Name.c_str(), nullptr)) {
+            _file.Remove(name);
+        } else {
+            log::Warning("The keyring refused an entry, so it is kept in a file that only this user can read");
+            _file.Set(name, entry->Secret);
+        }
+    }
+
+    void Remove(std::string_view name) override {
+        const std::string key(name);
+        if (std::erase_if(_entries, [&key](const Entry& entry) { return entry.Name == key; }) == 0) return;
+        _file.Remove(key);
+        g_autoptr(GError) error = nullptr;
+        secret_password_clear_sync(&kSchema, nullptr, &error, kFolderAttribute, _folder.c_str(), kNameAttribute,
+                                   key.c_str(), nullptr);
+        if (error) log::Error("The keyring could not remove an entry: {}", error->message);
+    }
+
+    std::vector<std::string> Names() const override {
+        std::vector<std::string> names;
+        for (const Entry& entry : _entries) names.push_back(entry.Name);
+        return names;
+    }
+
+private:
+    struct Entry {
+        std::string Name;
+        std::string Secret;
+        std::uint64_t Created = 0;
+    };
+
+    void Take(SecretRetrievable* item) {
+        g_autoptr(GHashTable) attributes = secret_retrievable_get_attributes(item);
+        g_autoptr(SecretValue) value = secret_retrievable_retrieve_secret_sync(item, nullptr, nullptr);
+        const auto* name = static_cast<const char*>(g_hash_table_lookup(attributes, kNameAttribute));
+        const char* secret = value ? secret_value_get_text(value) : nullptr;
+        if (name && secret) _entries.push_back({name, secret, secret_retrievable_get_created(item)});
+    }
+
+    std::string _folder;
+    FileSecureStore _file;
+    std::vector<Entry> _entries;
+};
+
+}  // namespace
+
+void FileSecureStore::Set(std::string_view name, std::string secret) {
+    _entries.Set(name, std::move(secret));
+    _entries.Flush();
+}
+
+void FileSecureStore::Remove(std::string_view name) {
+    _entries.Remove(name);
+    _entries.Flush();
+}
+
+std::unique_ptr<SecureStore> OpenSecureStore(const std::filesystem::path& dataFolder) {
+    auto keyring = std::make_unique<KeyringSecureStore>(dataFolder);
+    const std::optional<std::string> complaint = keyring->Open();
+    if (!complaint) return keyring;
+    log::Warning("No keyring answers ({}), so secrets are kept in a file that only this user can read", *complaint);
+    return std::make_unique<FileSecureStore>(dataFolder);
+}
+
+}  // namespace tavik
