@@ -1,0 +1,9 @@
+#include "app/scenes/Scenes.h"
+
+namespace tavik {
+
+void BuildServerUnavailableScene(Node& /*root*/) {
+    // PENDING(services): build the scene
+}
+
+}  // namespace tavik
