@@ -52,6 +52,16 @@ const Json& Json::operator[](std::string_view key) const {
     return member == _members.rend() ? missing : member->second;
 }
 
+Json Json::WithoutNulls() const {
+    if (IsArray()) return ArrayOf(_items, [](const Json& item) { return item.WithoutNulls(); });
+    if (!IsObject()) return *this;
+    Json object = Object();
+    for (const auto& [key, value] : _members) {
+        if (!value.IsNull()) object._members.emplace_back(key, value.WithoutNulls());
+    }
+    return object;
+}
+
 int Json::Int(int fallback) const {
     return IsMissing() ? fallback : ParseNumber<int>(_text).value_or(0);
 }
@@ -124,7 +134,7 @@ void Json::Write(std::string& out, const std::string* indent) const {
         out += "null";
         return;
     }
-    if (_kind == Kind::Scalar) return WriteString(out, _text);
+    if (!IsObject() && !IsArray()) return WriteString(out, _text);
 
     const std::string deeper = indent ? *indent + "  " : "";
     bool empty = true;

@@ -42,11 +42,14 @@ public:
     static Json Parse(std::string_view text);
 
     bool IsMissing() const { return _kind == Kind::Missing; }
+    bool IsNull() const { return _kind == Kind::Null; }
     bool IsObject() const { return _kind == Kind::Object; }
     bool IsArray() const { return _kind == Kind::Array; }
 
     bool Has(std::string_view key) const { return !(*this)[key].IsMissing(); }
     const Json& operator[](std::string_view key) const;
+    /// A copy in which no object, however deep, has a null member.
+    Json WithoutNulls() const;
     std::span<const Json> Items() const { return _items; }
     const std::vector<Member>& Members() const { return _members; }
 
@@ -84,7 +87,7 @@ public:
 
 private:
     friend class JsonBuilder;
-    enum class Kind { Missing, Scalar, Array, Object };
+    enum class Kind { Missing, Null, Scalar, Array, Object };
 
     void Write(std::string& out, const std::string* indent) const;
 

@@ -11,7 +11,11 @@ public:
 
     Json TakeResult() { return std::move(_root); }
 
-    bool null() { return Put("null"); }
+    bool null() {
+        Json null("null");
+        null._kind = Json::Kind::Null;
+        return Put(std::move(null));
+    }
     bool boolean(bool value) { return Put(value); }
     bool number_integer(std::int64_t value) { return Put(value); }
     bool number_unsigned(std::uint64_t value) { return Put(value); }

@@ -31,6 +31,12 @@ public:
     /// From 0 to 1, both included.
     float Value() { return static_cast<float>(Next() >> 40) / static_cast<float>((1 << 24) - 1); }
 
+    /// One item of a list that is not empty.
+    template <class List>
+    const auto& Pick(const List& list) {
+        return list[Range(0, static_cast<int>(std::size(list)))];
+    }
+
     template <class List>
     void Shuffle(List& list) {
         using std::swap;

@@ -13,13 +13,13 @@ std::vector<UserRating> Profiles(const Json& entries) {
     return profiles;
 }
 
+}  // namespace
+
 std::vector<UserRating> RankedProfiles(const Json& entries, std::int64_t firstRank) {
     std::vector<UserRating> profiles = Profiles(entries);
     for (UserRating& profile : profiles) profile.DivisionRank = Saturate(firstRank++);
     return profiles;
 }
-
-}  // namespace
 
 TemporaryTopDTO::TemporaryTopDTO(const Json& node)
     : StartedAt(ParseHelper::DecodeDateTime(node["started_at"].Text(), App().Time().LocalNow())),

@@ -9,6 +9,9 @@
 // The top lists and the hall of fame.
 namespace tavik {
 
+/// The entries of a ranking, with `DivisionRank` counted up from `firstRank`.
+std::vector<UserRating> RankedProfiles(const Json& entries, std::int64_t firstRank);
+
 /// A ranking that runs for a day or a month.
 struct TemporaryTopDTO {
     DateTime StartedAt;

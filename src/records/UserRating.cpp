@@ -5,9 +5,19 @@
 #include "base/Geometry.h"
 
 namespace tavik {
+namespace {
+
+constexpr std::string_view kLeagues[] = {"newbie",   "bronze",  "silver", "gold",
+                                         "platinum", "diamond", "master", "tavik"};
+
+}  // namespace
 
 std::string_view NameOf(TLeague league) {
-    return NameIn({"newbie", "bronze", "silver", "gold", "platinum", "diamond", "master", "tavik"}, league);
+    return NameIn(kLeagues, league);
+}
+
+std::optional<TLeague> LeagueNamed(std::string_view name) {
+    return MemberNamed<TLeague>(kLeagues, name);
 }
 
 PromoParams::PromoParams(const Json& node)

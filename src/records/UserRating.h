@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@ enum class TLeague { newbie, bronze, silver, gold, platinum, diamond, master, ta
 
 /// A league that this client does not know is named "newbie".
 std::string_view NameOf(TLeague league);
+std::optional<TLeague> LeagueNamed(std::string_view name);
 
 enum class ProfileType { normal, premium, vip };
 
