@@ -18,6 +18,9 @@ public:
         return bits ^ (bits >> 31);
     }
 
+    /// From 0 up to but excluding `count`.
+    int Below(std::uint32_t count) { return static_cast<int>((Next() >> 32) * count >> 32); }
+
     /// From `low` up to but excluding `high`; `low` when the range is empty.
     int Range(int low, int high) {
         if (high <= low) return low;
