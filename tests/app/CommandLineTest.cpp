@@ -1,0 +1,44 @@
+#include "app/CommandLine.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/storage/Files.h"
+#include "support/TemporaryFolder.h"
+
+namespace tavik {
+namespace {
+
+CommandLine Parse(const std::vector<std::string>& words) {
+    return CommandLine::Parse(std::vector<std::string_view>(words.begin(), words.end()));
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+    const TemporaryFolder folder;
+    ReplaceFile(folder / "debug.json", R"({"DebugMode": true})");
+    const CommandLine line =
+        Parse({"--size=1024x768", "x/invite?data=e30=", "--settings", folder / "debug.json", "--data-dir", "saves"});
+    EXPECT_EQ(line.Error, "");
+    EXPECT_EQ(line.Size, (Vec2{1024, 768}));
+    EXPECT_EQ(line.Link, "x/invite?data=e30=");
+    EXPECT_EQ(line.DataDir, "saves");
+    EXPECT_TRUE(line.Settings["DebugMode"].Bool());
+}
+
+TEST(CommandLine, SaysWhatIsWrong) {
+    const TemporaryFolder folder;
+    ReplaceFile(folder / "list.json", "[1]");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--fast"}, "unknown option --fast"},
+        {{"--data-dir"}, "needs a value"},
+        {{"--size", "800"}, "WxH"},
+        {{"--size", "0x600"}, "WxH"},
+        {{"--size", "99999x600"}, "WxH"},
+        {{"--settings", folder.Path()}, "cannot read"},
+        {{"--settings", folder / "list.json"}, "not a JSON object"},
+        {{"one", "two"}, "one link"},
+    };
+    for (const auto& [words, complaint] : cases) EXPECT_THAT(Parse(words).Error, testing::HasSubstr(complaint));
+}
+
+}  // namespace
+}  // namespace tavik
