@@ -137,7 +137,7 @@ TEST_F(Preferences, OddValuesReadByTheRulesOfTheRecord) {
 
     Prefs().SetCardsSorting(1);
     EXPECT_EQ(Prefs().CardsSorting(), 1);
-    for (const auto [set, read] : {std::pair{1.7f, 1.0f}, {-0.2f, 0.0f}, {0.125f, 0.12f}, {0.375f, 0.38f}}) {
+    for (const auto& [set, read] : {std::pair{1.7f, 1.0f}, {-0.2f, 0.0f}, {0.125f, 0.12f}, {0.375f, 0.38f}}) {
         Prefs().SetSoundVolume(set);
         EXPECT_FLOAT_EQ(Prefs().SoundVolume(), read);
     }

@@ -75,7 +75,9 @@ TEST_F(Storage, AKilledWriterLeavesAWholeFile) {
     for (int round = 1; round <= 10; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (unsigned turn = 0; writer == 0; ++turn) ReplaceFile(file, versions[turn % 2]);
+        if (writer == 0) {
+            for (unsigned turn = 0;; ++turn) ReplaceFile(file, versions[turn % 2]);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(round));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
