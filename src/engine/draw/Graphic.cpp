@@ -4,9 +4,12 @@
 
 namespace tavik {
 
-Graphic& Graphic::SetColor(Color color) {
-    if (std::exchange(_color, color) != color && IsActiveAndEnabled()) App().Invalidate();
-    return *this;
+void Graphic::Redraw() const {
+    if (IsActiveAndEnabled()) App().Invalidate();
+}
+
+void Graphic::Relayout() const {
+    if (IsActiveAndEnabled()) App().InvalidateLayout();
 }
 
 }  // namespace tavik

@@ -1,0 +1,68 @@
+#include "engine/draw/Display.h"
+
+#include "engine/Application.h"
+#include "engine/draw/Painter.h"
+#include "engine/draw/Screen.h"
+#include "platform/graphics/Window.h"
+
+namespace tavik {
+namespace {
+
+struct HiddenWindow {
+    std::unique_ptr<Window> window = Window::OpenHidden();
+};
+
+}  // namespace
+
+std::unique_ptr<Display> Display::OpenWindow(const std::string& title) {
+    auto window = Window::Open(title, Screen::Current().Size());
+    return window ? std::make_unique<Display>(std::move(window)) : nullptr;
+}
+
+Display::Display(std::unique_ptr<Window> window) : _window(std::move(window)) {
+    App().Polling.Subscribe(*this, &Display::Poll);
+}
+
+Display::~Display() = default;
+
+Picture Display::Capture(Vec2 pixels, Node* subtree) {
+    const Display* display = App().Find<Display>();
+    Window* window = display ? display->_window.get() : App().State<HiddenWindow>().window.get();
+    if (!window) return {};
+    return window->Render(
+        Painter::PaintFrame(subtree ? *subtree : App().Root(), pixels == Vec2{} ? Screen::Current().Size() : pixels));
+}
+
+void Display::SetIcon(const Picture& icon) {
+    if (!icon.IsEmpty()) _window->SetIcon(icon);
+}
+
+float Display::PixelsPerWorldUnit() const {
+    return _window->PictureSize().y / Screen::Current().WorldSize().y;
+}
+
+bool Display::Draw() {
+    if (App().IsPaused() || !App().TakeNeedsDrawing()) return false;
+    _window->Present(Painter::PaintFrame(App().Root(), _window->PictureSize()));
+    return true;
+}
+
+void Display::WaitForInput(double seconds) {
+    _window->WaitForEvent(seconds);
+}
+
+void Display::Poll() {
+    using Kind = InputEvent::Kind;
+    const Screen& screen = Screen::Current();
+    while (auto event = _window->NextEvent()) {
+        switch (event->Type) {
+            case Kind::Pause: App().SetPaused(true); break;
+            case Kind::Resume: App().SetPaused(false); break;
+            case Kind::Redraw: App().Invalidate(); break;
+            case Kind::Quit: App().Quit(); break;
+            default: event->Position = screen.ToWorld(event->Position * screen.Size()); screen.Input.Raise(*event);
+        }
+    }
+}
+
+}  // namespace tavik

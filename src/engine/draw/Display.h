@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/Object.h"
+#include "platform/graphics/Picture.h"
+
+namespace tavik {
+
+class Node;
+class Window;
+
+/// Shows the current application in a window, and feeds it the window's input, pauses and closing.
+class Display : public Object {
+public:
+    /// A window of the screen's size; null, with a log line, if there can be none.
+    static std::unique_ptr<Display> OpenWindow(const std::string& title);
+    explicit Display(std::unique_ptr<Window> window);
+    ~Display() override;
+
+    /// A picture of the screen, or of one subtree alone on black; a size of zero is the screen's own. It needs no
+    /// window, and is empty only on a machine that cannot draw at all.
+    static Picture Capture(Vec2 pixels = {}, Node* subtree = nullptr);
+
+    void SetIcon(const Picture& icon);
+    float PixelsPerWorldUnit() const;
+    /// Draws a frame if anything has changed since the last one, and says whether it did.
+    bool Draw();
+    /// Sleeps, but no longer than until the player does something.
+    void WaitForInput(double seconds);
+
+private:
+    void Poll();
+
+    std::unique_ptr<Window> _window;
+};
+
+}  // namespace tavik

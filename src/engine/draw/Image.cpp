@@ -1,0 +1,101 @@
+#include "engine/draw/Image.h"
+
+#include <array>
+
+#include "engine/Node.h"
+#include "engine/draw/Meshes.h"
+#include "engine/draw/Painter.h"
+
+namespace tavik {
+namespace {
+
+Rect Fitted(Vec2 natural, Rect area, Fit fit) {
+    if (fit == Fit::Stretch) return area;
+    const auto [least, most] = std::minmax({area.width / natural.x, area.height / natural.y});
+    const Vec2 size = natural * (fit == Fit::Cover ? most : least);
+    return Rect::Between(area.Center() - size / 2, area.Center() + size / 2);
+}
+
+/// The texture coordinates of `part` when `whole` has `uv`.
+Rect UvOf(Rect part, Rect whole, Rect uv) {
+    const Vec2 scale{uv.width / whole.width, uv.height / whole.height};
+    const Vec2 corner = uv.Min() + Vec2{part.x - whole.x, whole.Max().y - part.Max().y} * scale;
+    return Rect::Between(corner, corner + part.Size() * scale);
+}
+
+}  // namespace
+
+Image& Image::SetSprite(const Sprite& sprite) {
+    if (sprite.Size() != _sprite.Size()) Relayout();
+    Change(_sprite, sprite);
+    return *this;
+}
+
+Image& Image::SetFit(Fit fit) {
+    Change(_fit, fit);
+    return *this;
+}
+
+Image& Image::SetSlices(float border) {
+    Change(_sliceBorder, border);
+    return *this;
+}
+
+Image& Image::SetNativeSize() {
+    if (_sprite) Owner().SetSize(_sprite.Size());
+    return *this;
+}
+
+void Image::Draw(Painter& painter) const {
+    const Rect area = painter.Area();
+    if (!_sprite || !painter.CanSee(area)) return;
+    if (_sliceBorder > 0) return DrawSliced(painter);
+
+    const Rect whole = Fitted(_sprite.Size(), area, _fit);
+    const float resting = painter.RestingScale();
+    const Sprite::Raster raster = _sprite.Rasterize(whole.Size() * resting, painter.PixelScale() / resting);
+    Mesh mesh;
+    if (_fit == Fit::Cover) {
+        AddQuad(mesh, area, GetColor(), UvOf(area, whole, raster.Uv));
+    } else {
+        AddQuad(mesh, raster.Around(whole), GetColor());
+    }
+    Deform(mesh, area);
+    painter.Draw(std::move(mesh), raster.Texture);
+}
+
+void Image::DrawSliced(Painter& painter) const {
+    const Rect area = painter.Area();
+    const Vec2 natural = _sprite.Size();
+    const float resting = painter.RestingScale();
+    const Sprite::Raster raster = _sprite.Rasterize(natural * resting, painter.PixelScale() / resting);
+
+    const auto cuts = [](Rect rect, float border) {
+        const Vec2 inset{border, border};
+        return std::array{rect.Min(), rect.Min() + inset, rect.Max() - inset, rect.Max()};
+    };
+    const Rect source = Rect::Between({}, natural);
+    const auto from = cuts(source, _sliceBorder);
+    const auto to = cuts(area, std::min({_sliceBorder, area.width / 2, area.height / 2}));
+    Mesh mesh;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto cell = [&](const auto& at) {
+                return Rect::Between({at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y});
+            };
+            AddQuad(mesh, cell(to), GetColor(), UvOf(cell(from), source, raster.Uv));
+        }
+    }
+    Deform(mesh, area);
+    painter.Draw(std::move(mesh), raster.Texture);
+}
+
+void SkewedImage::Deform(Mesh& mesh, Rect area) const {
+    const Vec2 push{area.height * std::tan(Radians(skewX)), area.width * std::tan(Radians(skewY))};
+    for (Vertex& vertex : mesh.Vertices) {
+        const Vec2 within = vertex.Position - area.Min();
+        vertex.Position += push * Vec2{Clamp01(within.y / area.height), Clamp01(within.x / area.width)};
+    }
+}
+
+}  // namespace tavik

@@ -1,0 +1,133 @@
+#include "engine/draw/Sprite.h"
+
+#include <algorithm>
+#include <map>
+
+#include "base/Log.h"
+#include "engine/Application.h"
+#include "engine/draw/Display.h"
+#include "platform/Resources.h"
+#include "platform/graphics/Artwork.h"
+
+namespace tavik {
+namespace {
+
+constexpr std::size_t kMostRasters = 6;
+constexpr float kLongestRaster = 4094;
+/// Up to this many pixels a raster has exactly the size asked for; larger ones come in steps, to be shared.
+constexpr float kLongestExactRaster = 160;
+constexpr float kSmallestZoom = 0.125f;
+
+struct SpriteCache {
+    std::map<std::string, Sprite, std::less<>> sprites;
+};
+
+std::optional<std::filesystem::path> FindArt(std::string_view name) {
+    const auto vector = Resources::Find(fmt::format("art/{}.svg", name));
+    return vector ? vector : Resources::Find(fmt::format("art/{}.png", name));
+}
+
+/// The next value up on a scale with so many steps to a doubling.
+float StepUp(float value, float stepsPerOctave) {
+    return std::exp2(std::ceil(std::log2(value) * stepsPerOctave - 0.05f) / stepsPerOctave);
+}
+
+/// Smoothing copes with shrinking to half, so an animated size needs only a few rasters.
+Vec2 RasterSize(Vec2 restingPixels, float zoom, const Artwork& artwork) {
+    const float longest = std::max({restingPixels.x, restingPixels.y, 1.0f});
+    const float base = longest > kLongestExactRaster ? StepUp(longest, 4) / longest : 1;
+    const float wanted = std::max(zoom / base, kSmallestZoom);
+    Vec2 size = restingPixels * std::min(base * StepUp(wanted, wanted > 1 ? 2 : 1), kLongestRaster / longest);
+    if (!artwork.IsScalable()) size = {std::min(size.x, artwork.Size().x), std::min(size.y, artwork.Size().y)};
+    return {std::max(std::round(size.x), 1.0f), std::max(std::round(size.y), 1.0f)};
+}
+
+}  // namespace
+
+struct Sprite::Source {
+    std::unique_ptr<Artwork> artwork;
+    std::string name;
+    std::vector<std::shared_ptr<const Picture>> rasters;  // most recently used first
+};
+
+Rect Sprite::Raster::Around(Rect rect) const {
+    const Vec2 size{rect.width / Uv.width, rect.height / Uv.height};
+    return Rect::Between(rect.Center() - size / 2, rect.Center() + size / 2);
+}
+
+Sprite::Sprite(Picture picture, std::string name) : Sprite(Artwork::FromPicture(std::move(picture)), std::move(name)) {}
+
+Sprite::Sprite(std::unique_ptr<Artwork> artwork, std::string name) {
+    if (artwork) _source = std::make_shared<Source>(Source{std::move(artwork), std::move(name)});
+}
+
+template <class Load>
+Sprite Sprite::Cached(std::string_view kind, std::string_view name, Load load) {
+    const auto [entry, isNew] = App().State<SpriteCache>().sprites.try_emplace(fmt::format("{}/{}", kind, name));
+    if (isNew) entry->second = Sprite(load(), entry->first.substr(entry->first.rfind('/') + 1));
+    return entry->second;
+}
+
+Sprite Sprite::Art(std::string_view name) {
+    return Cached("art", name, [name] {
+        const auto file = FindArt(name);
+        auto artwork = file ? Artwork::FromFile(*file) : nullptr;
+        if (!artwork) log::Warning("There is no picture \"{}\"", name);
+        return artwork;
+    });
+}
+
+bool Sprite::HasArt(std::string_view name) {
+    return FindArt(name).has_value();
+}
+
+Sprite Sprite::Icon(std::string_view name) {
+    return Cached("icon", name, [name] {
+        auto artwork = Artwork::Icon(std::string(name));
+        if (!artwork) log::Warning("There is no icon \"{}\"", name);
+        return artwork;
+    });
+}
+
+Sprite Sprite::Flag(std::string_view code) {
+    return Cached("flag", code, [code] { return Artwork::Flag(std::string(code)); });
+}
+
+std::vector<std::string> Sprite::FlagCodes() {
+    return Artwork::FlagCodes();
+}
+
+std::string Sprite::Name() const {
+    return _source ? _source->name : std::string();
+}
+
+Vec2 Sprite::Size() const {
+    return _source ? _source->artwork->Size() : Vec2{};
+}
+
+Picture Sprite::ToPicture() const {
+    return _source ? _source->artwork->Render(static_cast<int>(Size().x), static_cast<int>(Size().y)) : Picture();
+}
+
+void Sprite::Preload(Vec2 size, float scale) const {
+    if (const auto* display = App().Find<Display>()) Rasterize(size * display->PixelsPerWorldUnit(), scale);
+}
+
+Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
+    if (!_source) return {};
+    const Vec2 size = RasterSize(restingPixels, zoom, *_source->artwork);
+    const Vec2 padded = size + Vec2{2, 2};
+
+    auto& rasters = _source->rasters;
+    auto raster = std::ranges::find(rasters, padded, &Picture::Size);
+    if (raster == rasters.end()) {
+        if (rasters.size() == kMostRasters) rasters.pop_back();
+        const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+        Picture picture = _source->artwork->Render(width, height).Cropped(-1, -1, width + 2, height + 2);
+        raster = rasters.insert(rasters.end(), std::make_shared<const Picture>(std::move(picture)));
+    }
+    std::rotate(rasters.begin(), raster, raster + 1);
+    return {rasters.front(), {1 / padded.x, 1 / padded.y, size.x / padded.x, size.y / padded.y}};
+}
+
+}  // namespace tavik

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Geometry.h"
+
+namespace tavik {
+
+class Artwork;
+class Picture;
+
+/// A handle on a picture that can be drawn sharply at any size, or on none. Its pixels are made on first use.
+class Sprite {
+public:
+    /// Pixels of a sprite, inside a clear border one pixel wide that smooths its edges when it is turned.
+    struct Raster {
+        std::shared_ptr<const Picture> Texture;
+        /// The sprite within the texture, as fractions.
+        Rect Uv;
+
+        /// Where the whole texture goes for the sprite to fill `rect`.
+        Rect Around(Rect rect) const;
+    };
+
+    Sprite() = default;
+    /// A pixel is a unit.
+    explicit Sprite(Picture picture, std::string name = {});
+
+    /// The packaged "art/<name>.svg" or ".png". One that is missing is reported once.
+    static Sprite Art(std::string_view name);
+    static bool HasArt(std::string_view name);
+    /// A Material icon: white, 24 units square.
+    static Sprite Icon(std::string_view name);
+    /// By three-letter country code; none for an unknown one.
+    static Sprite Flag(std::string_view code);
+    static std::vector<std::string> FlagCodes();
+
+    explicit operator bool() const { return _source != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+    /// The last part of its path, its icon's name or its country code.
+    std::string Name() const;
+    Vec2 Size() const;
+    /// At its natural size.
+    Picture ToPicture() const;
+
+    /// Makes the pixels for a node of this size and scale in the world now, so that the first drawing does not stall.
+    /// Does nothing without a window.
+    void Preload(Vec2 size, float scale = 1) const;
+    /// Pixels for a sprite that covers `restingPixels` when it is not scaled, and is scaled by `zoom` now.
+    Raster Rasterize(Vec2 restingPixels, float zoom) const;
+
+private:
+    struct Source;
+    Sprite(std::unique_ptr<Artwork> artwork, std::string name);
+    template <class Load>
+    static Sprite Cached(std::string_view kind, std::string_view name, Load load);
+
+    std::shared_ptr<Source> _source;
+};
+
+}  // namespace tavik

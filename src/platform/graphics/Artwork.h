@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/Picture.h"
+
+namespace tavik {
+
+/// Anything that can be turned into pixels at any size. The makers return null when there is no such thing.
+class Artwork {
+public:
+    /// An SVG, PNG or JPEG file that came with the game.
+    static std::unique_ptr<Artwork> FromFile(const std::filesystem::path& file);
+    static std::unique_ptr<Artwork> FromPicture(Picture picture);
+    /// A Material icon, in white.
+    static std::unique_ptr<Artwork> Icon(const std::string& name);
+    /// By the country's three-letter code.
+    static std::unique_ptr<Artwork> Flag(const std::string& code);
+    static std::vector<std::string> FlagCodes();
+
+    virtual ~Artwork() = default;
+
+    /// Its natural size.
+    virtual Vec2 Size() const = 0;
+    /// Whether it gains from being drawn larger than its natural size.
+    virtual bool IsScalable() const { return true; }
+    virtual Picture Render(int width, int height) const = 0;
+};
+
+}  // namespace tavik

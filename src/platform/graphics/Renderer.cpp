@@ -1,0 +1,129 @@
+#include "platform/graphics/Renderer.h"
+
+#include <cmath>
+
+namespace tavik {
+namespace {
+
+SDL_BlendMode Premultiplied() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// The software renderer has only the standard blend modes.
+void BlendPremultiplied(SDL_Texture* texture) {
+    if (SDL_SetTextureBlendMode(texture, Premultiplied()) != 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Color ToSdl(Color color, bool premultiply) {
+    const auto byte = [](float value) { return static_cast<Uint8>(value >= 1 ? 255 : value > 0 ? value * 255 + 0.5f : 0); };
+    const float factor = premultiply ? color.a : 1;
+    return {byte(color.r * factor), byte(color.g * factor), byte(color.b * factor), byte(color.a)};
+}
+
+SDL_Rect ToSdl(Rect rect) {
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {whole(rect.x), whole(rect.y), whole(rect.Max().x) - whole(rect.x), whole(rect.Max().y) - whole(rect.y)};
+}
+
+}  // namespace
+
+Vec2 Renderer::OutputSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Renderer::Present(const DrawList& list, Vec2 corner) {
+    DrawFrame(list);
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    SDL_RenderClear(_renderer.get());
+    const SDL_Rect place{static_cast<int>(corner.x), static_cast<int>(corner.y), _width, _height};
+    SDL_SetTextureBlendMode(Level(0), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer.get(), Level(0), nullptr, &place);
+    SDL_RenderPresent(_renderer.get());
+}
+
+Picture Renderer::Render(const DrawList& list) {
+    Picture picture(list.Width, list.Height);
+    if (picture.IsEmpty()) return picture;
+    DrawFrame(list);
+    const SDL_Rect all{0, 0, picture.Width(), picture.Height()};
+    SDL_RenderReadPixels(_renderer.get(), &all, SDL_PIXELFORMAT_ARGB8888, picture.Pixels().data(), picture.Width() * 4);
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    return picture;
+}
+
+void Renderer::ForgetTextures() {
+    _textures.clear();
+    _levels.clear();
+}
+
+void Renderer::DrawFrame(const DrawList& list) {
+    std::erase_if(_textures, [](const auto& texture) { return texture.first.expired(); });
+    if (_width != list.Width || _height != list.Height) _levels.clear();
+    _width = list.Width;
+    _height = list.Height;
+
+    SDL_SetRenderTarget(_renderer.get(), Level(0));
+    SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(_renderer.get());
+    for (const DrawList::Batch& batch : list.Batches) DrawBatch(batch);
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+}
+
+void Renderer::DrawBatch(const DrawList::Batch& batch) {
+    const SDL_Rect clip = ToSdl(batch.Clip);
+    if (clip.w <= 0 || clip.h <= 0) return;
+    SDL_Texture* texture = batch.BlurSteps > 0 ? BlurFrame(batch.BlurSteps) : TextureOf(batch.Texture);
+    if (batch.Texture && !texture) return;
+
+    const bool premultiply = SDL_SetRenderDrawBlendMode(_renderer.get(), Premultiplied()) == 0;
+    if (!premultiply) SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
+    _vertices.clear();
+    for (const auto& [position, tint, uv] : batch.Triangles.Vertices) {
+        _vertices.push_back({{position.x, position.y}, ToSdl(tint, premultiply), {Clamp01(uv.x), Clamp01(uv.y)}});
+    }
+    SDL_RenderSetClipRect(_renderer.get(), &clip);
+    SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                       batch.Triangles.Indices.data(), static_cast<int>(batch.Triangles.Indices.size()));
+}
+
+SDL_Texture* Renderer::TextureOf(const std::shared_ptr<const Picture>& picture) {
+    if (!picture) return nullptr;
+    Texture& texture = _textures[picture];
+    if (!texture) {
+        texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                        picture->Width(), picture->Height()));
+        SDL_UpdateTexture(texture.get(), nullptr, picture->Pixels().data(), picture->Width() * 4);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        BlendPremultiplied(texture.get());
+    }
+    return texture.get();
+}
+
+// Every halving averages four pixels and every doubling back rounds them off, which together is close to a Gaussian.
+SDL_Texture* Renderer::BlurFrame(int steps) {
+    for (int step = 1; step <= steps; ++step) Resample(Level(step - 1), Level(step));
+    for (int step = steps - 1; step >= 1; --step) Resample(Level(step + 1), Level(step));
+    SDL_SetRenderTarget(_renderer.get(), Level(0));
+    BlendPremultiplied(Level(1));
+    return Level(1);
+}
+
+SDL_Texture* Renderer::Level(int step) {
+    for (int next = static_cast<int>(_levels.size()); next <= step; ++next) {
+        _levels.emplace_back(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                               std::max(_width >> next, 1), std::max(_height >> next, 1)));
+        SDL_SetTextureScaleMode(_levels.back().get(), SDL_ScaleModeLinear);
+    }
+    return _levels[step].get();
+}
+
+void Renderer::Resample(SDL_Texture* from, SDL_Texture* to) {
+    SDL_SetRenderTarget(_renderer.get(), to);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer.get(), from, nullptr, nullptr);
+}
+
+}  // namespace tavik

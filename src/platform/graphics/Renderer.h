@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/graphics/DrawList.h"
+#include "platform/graphics/Handles.h"
+
+namespace tavik {
+
+/// Draws frames for a `Window`, and keeps a texture of each picture for as long as the picture lives.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+    Vec2 OutputSize() const;
+    /// Shows the frame with its top left corner at that pixel of the window, on black.
+    void Present(const DrawList& list, Vec2 corner);
+    Picture Render(const DrawList& list);
+    /// For when the graphics device has lost them.
+    void ForgetTextures();
+
+private:
+    using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
+
+    void DrawFrame(const DrawList& list);
+    void DrawBatch(const DrawList::Batch& batch);
+    SDL_Texture* TextureOf(const std::shared_ptr<const Picture>& picture);
+    SDL_Texture* BlurFrame(int steps);
+    /// The frame at step 0, and ever smaller copies of it.
+    SDL_Texture* Level(int step);
+    void Resample(SDL_Texture* from, SDL_Texture* to);
+
+    Handle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
+    std::map<std::weak_ptr<const Picture>, Texture, std::owner_less<>> _textures;
+    std::vector<Texture> _levels;
+    int _width = 0;
+    int _height = 0;
+    std::vector<SDL_Vertex> _vertices;
+};
+
+}  // namespace tavik

@@ -1,0 +1,154 @@
+#include "platform/graphics/Window.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "base/Log.h"
+#include "platform/graphics/Renderer.h"
+
+namespace tavik {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+constexpr int kSmallestWidth = 480, kSmallestHeight = 270;
+
+InputEvent KeyEvent(const SDL_Keysym& key) {
+    const bool control = key.mod & KMOD_CTRL;
+    if (control && key.scancode == SDL_SCANCODE_V) {
+        const Handle<char, SDL_free> pasted(SDL_GetClipboardText());
+        return {.Type = Kind::Text, .Text = pasted ? pasted.get() : ""};
+    }
+    // A letter is named by its place on the keyboard where the layout has no Latin one there.
+    const bool foreign = key.sym > SDLK_DELETE && !(key.sym & SDLK_SCANCODE_MASK);
+    const char* name = foreign ? SDL_GetScancodeName(key.scancode)
+                               : SDL_GetKeyName(key.sym == SDLK_KP_ENTER ? SDLK_RETURN : key.sym);
+    return {.Type = Kind::Key, .Text = name, .Shift = (key.mod & KMOD_SHIFT) != 0, .Control = control};
+}
+
+std::optional<InputEvent> WindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: return InputEvent{Kind::Pause};
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return InputEvent{Kind::Resume};
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return InputEvent{Kind::Redraw};
+        case SDL_WINDOWEVENT_CLOSE: return InputEvent{Kind::Quit};
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const std::string& title, Vec2 size) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    auto window = Create(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) SDL_SetWindowMinimumSize(window->_window, kSmallestWidth, kSmallestHeight);
+    return window;
+}
+
+std::unique_ptr<Window> Window::OpenHidden() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    return Create({}, {16, 16}, SDL_WINDOW_HIDDEN);
+}
+
+std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, unsigned flags) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_Window* window = started ? SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                    static_cast<int>(size.x), static_cast<int>(size.y), flags)
+                                 : nullptr;
+    const Uint32 pacing = flags & SDL_WINDOW_HIDDEN ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    if (SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | pacing) : nullptr) {
+        return std::unique_ptr<Window>(new Window(window, std::make_unique<Renderer>(renderer), size));
+    }
+    log::Error("Cannot open a window: {}", SDL_GetError());
+    if (window) SDL_DestroyWindow(window);
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+}
+
+Window::Window(SDL_Window* window, std::unique_ptr<Renderer> renderer, Vec2 size)
+    : _window(window), _renderer(std::move(renderer)), _aspect(size.x / size.y) {}
+
+Window::~Window() {
+    _renderer.reset();
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetIcon(const Picture& icon) {
+    const Handle<SDL_Surface, SDL_FreeSurface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.Pixels().data()), icon.Width(), icon.Height(),
+                                           32, icon.Width() * 4, SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetWindowIcon(_window, surface.get());
+}
+
+Vec2 Window::PictureSize() const {
+    const Vec2 room = _renderer->OutputSize();
+    const float width = std::min(room.x, room.y * _aspect);
+    return {std::max(std::round(width), 1.0f), std::max(std::round(width / _aspect), 1.0f)};
+}
+
+Vec2 Window::PictureCorner() const {
+    return (_renderer->OutputSize() - PictureSize()) / 2;
+}
+
+void Window::Present(const DrawList& list) {
+    _renderer->Present(list, PictureCorner());
+}
+
+Picture Window::Render(const DrawList& list) {
+    return _renderer->Render(list);
+}
+
+std::optional<InputEvent> Window::NextEvent() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (auto translated = Translate(event)) return translated;
+    }
+    return std::nullopt;
+}
+
+void Window::WaitForEvent(double seconds) {
+    if (seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+}
+
+std::optional<InputEvent> Window::Translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: return InputEvent{Kind::Quit};
+        case SDL_WINDOWEVENT: return WindowEvent(event.window);
+        case SDL_KEYDOWN: return KeyEvent(event.key.keysym);
+        case SDL_TEXTINPUT: return InputEvent{.Type = Kind::Text, .Text = event.text.text};
+        case SDL_MOUSEMOTION: return PointerEvent(Kind::PointerMove, event.motion.x, event.motion.y);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            return PointerEvent(event.button.state == SDL_PRESSED ? Kind::PointerDown : Kind::PointerUp, event.button.x,
+                                event.button.y);
+        case SDL_MOUSEWHEEL: {
+            InputEvent wheel = PointerEvent(Kind::Wheel, event.wheel.mouseX, event.wheel.mouseY);
+            wheel.Wheel = {event.wheel.preciseX, event.wheel.preciseY};
+            return wheel;
+        }
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: _renderer->ForgetTextures(); return InputEvent{Kind::Redraw};
+        default: return std::nullopt;
+    }
+}
+
+InputEvent Window::PointerEvent(Kind kind, int x, int y) const {
+    int points = 1;
+    SDL_GetWindowSize(_window, &points, nullptr);
+    const float pixelsPerPoint = _renderer->OutputSize().x / static_cast<float>(std::max(points, 1));
+    const Vec2 pixel = Vec2{static_cast<float>(x), static_cast<float>(y)} * pixelsPerPoint - PictureCorner();
+    const Vec2 size = PictureSize();
+    return {.Type = kind, .Position = {pixel.x / size.x, 1 - pixel.y / size.y}};
+}
+
+}  // namespace tavik

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/graphics/InputEvent.h"
+#include "platform/graphics/Picture.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace tavik {
+
+class Renderer;
+struct DrawList;
+
+/// A resizable window whose picture keeps its aspect, or a hidden one that only renders to pictures.
+class Window {
+public:
+    /// Each logs why and returns null when it cannot. SIGINT and SIGTERM reach a visible window as `Quit`.
+    static std::unique_ptr<Window> Open(const std::string& title, Vec2 size);
+    /// Needs no display server.
+    static std::unique_ptr<Window> OpenHidden();
+    ~Window();
+
+    void SetIcon(const Picture& icon);
+    /// The pixels that the picture takes up at the window's present size.
+    Vec2 PictureSize() const;
+    void Present(const DrawList& list);
+    Picture Render(const DrawList& list);
+
+    std::optional<InputEvent> NextEvent();
+    /// Returns early when there is one.
+    void WaitForEvent(double seconds);
+
+private:
+    Window(SDL_Window* window, std::unique_ptr<Renderer> renderer, Vec2 size);
+    static std::unique_ptr<Window> Create(const std::string& title, Vec2 size, unsigned flags);
+
+    Vec2 PictureCorner() const;
+    std::optional<InputEvent> Translate(const SDL_Event& event);
+    InputEvent PointerEvent(InputEvent::Kind kind, int x, int y) const;
+
+    SDL_Window* _window;
+    std::unique_ptr<Renderer> _renderer;
+    float _aspect;
+};
+
+}  // namespace tavik

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/Node.h"
+#include "engine/draw/BlurImage.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/CanvasGroup.h"
+#include "engine/draw/CardMesh.h"
+#include "engine/draw/Display.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Label.h"
+#include "engine/draw/Mask.h"
+#include "engine/draw/Shape.h"
+
+namespace tavik {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+/// A screen on which a pixel is a world unit.
+class DrawTest : public testing::Test {
+protected:
+    DrawTest() { Screen::Current().SetSize(Screen::kTableUnits); }
+
+    static Node& Box(Node& parent, Vec3 position, Vec2 size = {100, 100}) {
+        return parent.AddChild().SetSize(size).SetLocalPosition(position);
+    }
+    Node& NewCanvas(int order) { return app.Root().AddChild().Add<Canvas>(order, Canvas::kTableUnits).Owner(); }
+
+    void Shoot() {
+        app.StepFor(0.02);
+        shot = Display::Capture();
+    }
+    testing::AssertionResult Shows(int x, int y, Color expected, float tolerance = 0.02f) const {
+        const Color seen = shot.At(shot.Width() / 2 + x, shot.Height() / 2 - y);
+        const Vec3 error{seen.r - expected.r, seen.g - expected.g, seen.b - expected.b};
+        if (seen.a == 1 && error.Length() <= tolerance) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "saw " << seen.r << ' ' << seen.g << ' ' << seen.b << ' ' << seen.a;
+    }
+
+    Application app;
+    Picture shot;
+};
+
+TEST_F(DrawTest, TheWorldIsSortedByDepthBetweenTheCanvases) {
+    Box(NewCanvas(0), {60, 0}).Add<Shape>(kWhite);
+    Box(app.Root(), {0, 0, -5}).Add<Shape>(kRed);
+    Box(app.Root(), {-60, 0, 5}).Add<Shape>(kGreen);
+    NewCanvas(-1).Add<Shape>(kBlue);
+    Shoot();
+    EXPECT_TRUE(Shows(30, 0, kWhite));
+    EXPECT_TRUE(Shows(-30, 0, kRed));
+    EXPECT_TRUE(Shows(-80, 0, kGreen));
+    EXPECT_TRUE(Shows(-569, 320, kBlue));
+}
+
+TEST_F(DrawTest, MasksFillsAndGroupsCutAndFade) {
+    Node& canvas = NewCanvas(0);
+    Node& round = Box(canvas, {-200, 0}).Add<Mask>(kRound).Owner();
+    Box(round, {}, {300, 300}).Add<Image>(Sprite(Picture(4, 4, kRed)));
+    Box(canvas, {}).Add<Shape>(kGreen).SetFillMethod(FillMethod::Radial).SetFillAmount(0.7f);
+    Node& faded = Box(canvas, {200, 0}).Add<CanvasGroup>().SetAlpha(0.5f).Owner();
+    Box(faded, {}).Add<Shape>(kWhite).SetFillAmount(0.25f);
+    Shoot();
+    EXPECT_TRUE(Shows(-155, 0, kRed));
+    EXPECT_TRUE(Shows(-155, 45, kBlack));
+    EXPECT_TRUE(Shows(-140, 0, kBlack));
+    for (const auto [x, y] : {std::pair{20, 20}, {20, -20}, {-20, -20}}) EXPECT_TRUE(Shows(x, y, kGreen));
+    EXPECT_TRUE(Shows(-20, 0, kBlack));
+    EXPECT_TRUE(Shows(170, 0, {0.5f, 0.5f, 0.5f}));
+    EXPECT_TRUE(Shows(180, 0, kBlack));
+}
+
+TEST_F(DrawTest, SkewMovesTheTopEdgeOnly) {
+    Box(NewCanvas(0), {}).Add<SkewedImage>(Sprite(Picture(100, 100, kRed))).SetSkewX(45);
+    Shoot();
+    EXPECT_TRUE(Shows(-40, -45, kRed));
+    EXPECT_TRUE(Shows(135, 45, kRed));
+    EXPECT_TRUE(Shows(35, 45, kBlack));
+}
+
+TEST_F(DrawTest, ACardShowsTheSideThatIsTurnedToTheViewerAndBothWhenCurled) {
+    const auto addCard = [this](float x, float turn) -> Node& {
+        auto& card = Box(app.Root(), {x, 0}, {180, 265}).SetLocalEulerAngles({0, turn, 0}).Add<CardMesh>();
+        card.SetBack(Sprite(Picture(180, 265, kRed)));
+        card.SetFace(Sprite(Picture(90, 265, kGreen).Cropped(0, 0, 180, 265)));
+        return card.Owner();
+    };
+    addCard(-300, 0);
+    addCard(0, 180);
+    // The upper half rolls right over, towards the viewer.
+    addCard(300, 0).Add<MeshBend>().SetAxisRotation({0, 0, 90}).SetLimits({{0, 50}}).SetAngle(-180 * 265 / 50);
+    Shoot();
+    EXPECT_TRUE(Shows(-300, 0, kRed));
+    EXPECT_TRUE(Shows(-45, 0, kGreen));
+    EXPECT_TRUE(Shows(45, 0, kBlack));
+    EXPECT_TRUE(Shows(345, -40, kGreen));
+    EXPECT_TRUE(Shows(345, -110, kRed));
+    EXPECT_TRUE(Shows(345, 60, kBlack));
+}
+
+TEST_F(DrawTest, BlurSoftensOnlyWhatIsBehindIt) {
+    Node& canvas = NewCanvas(0);
+    Box(canvas, {-200, 0}, {400, 400}).Add<Shape>(kWhite);
+    canvas.AddChild().Stretch().Add<BlurImage>().SetStrength(4);
+    Box(canvas, {300, 0}).Add<Shape>(kRed);
+    Shoot();
+    EXPECT_TRUE(Shows(0, 0, {0.5f, 0.5f, 0.5f}, 0.25f));
+    EXPECT_TRUE(Shows(-200, 0, kWhite));
+    EXPECT_TRUE(Shows(251, 0, kRed));
+}
+
+TEST_F(DrawTest, AFrameIsDrawnOnlyAfterAChange) {
+    auto& label = Box(NewCanvas(0), {}).Add<Label>("one");
+    app.StepFor(0.1);
+    app.TakeNeedsDrawing();
+    label.SetText("one").SetAlpha(1);
+    app.StepFor(0.1);
+    EXPECT_FALSE(app.TakeNeedsDrawing());
+    label.SetText("two");
+    EXPECT_TRUE(app.TakeNeedsDrawing());
+}
+
+TEST_F(DrawTest, ALabelWrapsThenShrinksThenIsCutOff) {
+    auto& label = Box(app.Root(), {}, {200, 64}).Add<Label>("Take the trick with a trump");
+    EXPECT_EQ(label.FittedFontSize(), 24);
+    EXPECT_NEAR(label.TextRect().height, 60, 1);
+
+    label.SetText("კოზირით აიღეთ ხელი და შეასრულეთ განაცხადი");
+    EXPECT_LT(label.FittedFontSize(), 24);
+    EXPECT_FALSE(label.IsCutOff());
+
+    label.SetText(std::string(500, 'W'));
+    EXPECT_TRUE(label.IsCutOff());
+    EXPECT_LE(label.TextRect().width, 201);
+    EXPECT_LE(label.TextRect().height, 64);
+
+    label.SetText("Ход");
+    EXPECT_EQ(label.IndexAt(label.CaretRect(4).Center()), 4u);
+}
+
+TEST_F(DrawTest, MarkupIsReadOnlyWhereItIsAskedFor) {
+    const std::string name = "<color=#FF0000>Eve<";
+    auto& label = app.Root().AddChild().Add<Label>(name);
+    EXPECT_EQ(label.Text(), name);
+    EXPECT_EQ(label.SetRichText("<b>" + Label::Escape(name) + "</b>").Text(), name);
+    EXPECT_EQ(label.SetText("a\xFFz").Text(), "a\uFFFDz");
+
+    const RichText text = RichText::Parse("1 <color=#E0202080>♥</color> <color=#12> <3</b>");
+    EXPECT_EQ(text.Plain, "1 ♥ <color=#12> <3");
+    ASSERT_EQ(text.Spans.size(), 1u);
+    EXPECT_EQ(text.Plain.substr(text.Spans[0].Begin, text.Spans[0].End - text.Spans[0].Begin), "♥");
+    EXPECT_EQ(text.Spans[0].Tint, Color::Hex(0xE02020, 128.0f / 255));
+}
+
+TEST_F(DrawTest, SpritesAreFoundByNameAndNeverOutsideTheirFolders) {
+    EXPECT_TRUE(Sprite::Icon("menu"));
+    EXPECT_FALSE(Sprite::Icon("no_such_icon"));
+    EXPECT_EQ(Sprite::Flag("GEO").Name(), "GEO");
+    EXPECT_FALSE(Sprite::Flag("../ge"));
+    EXPECT_FALSE(Sprite::HasArt("../../../../../../../../usr/share/iso-flags-png-320x240/ge"));
+}
+
+TEST(PictureTest, SurvivesEncodingAndRefusesWhatIsDamagedOrHuge) {
+    const Picture picture = Picture(3, 2, kBlue).Cropped(0, 0, 4, 2);
+    const std::string png = picture.EncodePng();
+    EXPECT_EQ(Picture::Decode(png), picture);
+
+    std::string huge = png;
+    huge[17] = 1;
+    using namespace std::string_literals;
+    const std::string hugeJpeg = "\xFF\xD8\xFF\xC0\x00\x11\x08\xFF\xFF\xFF\xFF"s;
+    for (const std::string& bytes : {""s, "<svg/>"s, png.substr(0, 40), huge, hugeJpeg}) EXPECT_FALSE(Picture::Decode(bytes));
+}
+
+}  // namespace
+}  // namespace tavik
