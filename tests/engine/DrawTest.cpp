@@ -65,7 +65,7 @@ TEST_F(DrawTest, MasksFillsAndGroupsCutAndFade) {
     EXPECT_TRUE(Shows(-155, 0, kRed));
     EXPECT_TRUE(Shows(-155, 45, kBlack));
     EXPECT_TRUE(Shows(-140, 0, kBlack));
-    for (const auto [x, y] : {std::pair{20, 20}, {20, -20}, {-20, -20}}) EXPECT_TRUE(Shows(x, y, kGreen));
+    for (const auto& [x, y] : {std::pair{20, 20}, {20, -20}, {-20, -20}}) EXPECT_TRUE(Shows(x, y, kGreen));
     EXPECT_TRUE(Shows(-20, 0, kBlack));
     EXPECT_TRUE(Shows(170, 0, {0.5f, 0.5f, 0.5f}));
     EXPECT_TRUE(Shows(180, 0, kBlack));
@@ -170,7 +170,8 @@ TEST(PictureTest, SurvivesEncodingAndRefusesWhatIsDamagedOrHuge) {
     huge[17] = 1;
     using namespace std::string_literals;
     const std::string hugeJpeg = "\xFF\xD8\xFF\xC0\x00\x11\x08\xFF\xFF\xFF\xFF"s;
-    for (const std::string& bytes : {""s, "<svg/>"s, png.substr(0, 40), huge, hugeJpeg}) EXPECT_FALSE(Picture::Decode(bytes));
+    for (const std::string& bytes : {""s, "<svg/>"s, png.substr(0, 40), huge, hugeJpeg})
+        EXPECT_FALSE(Picture::Decode(bytes));
 }
 
 }  // namespace

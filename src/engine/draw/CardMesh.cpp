@@ -46,8 +46,9 @@ Side ShapeSide(const Sheet& sheet, const Sprite::Raster& raster, Color tint, boo
             const Vec2 share = Vec2{static_cast<float>(column), static_cast<float>(row)} / static_cast<float>(cells);
             const Vec2 point = padded.Min() + padded.Size() * share;
             const Vec3 world = sheet.At(point);
-            side.mesh.Vertices.push_back(
-                {world.XY(), (tint * sheet.LightAt(point)).WithAlpha(tint.a), {isFace ? 1 - share.x : share.x, 1 - share.y}});
+            side.mesh.Vertices.push_back({world.XY(),
+                                          (tint * sheet.LightAt(point)).WithAlpha(tint.a),
+                                          {isFace ? 1 - share.x : share.x, 1 - share.y}});
             depths.push_back(world.z);
         }
     }

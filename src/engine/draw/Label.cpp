@@ -76,7 +76,8 @@ Rect Label::CaretRect(std::size_t index) const {
 
 std::size_t Label::IndexAt(Vec2 point) const {
     const Rect box = TextRect();
-    return Fitted().layout->IndexAt({point.x - box.x, std::clamp(box.Max().y - point.y, 1.0f, std::max(box.height - 1, 1.0f))});
+    return Fitted().layout->IndexAt(
+        {point.x - box.x, std::clamp(box.Max().y - point.y, 1.0f, std::max(box.height - 1, 1.0f))});
 }
 
 Vec2 Label::PreferredSize(float maxWidth) const {
@@ -109,7 +110,8 @@ void Label::Draw(Painter& painter) const {
 
     const Vec2 size = fitting.raster->Size() / scale;
     Mesh mesh;
-    AddQuad(mesh, {box.x - margin / scale, box.Max().y + margin / scale - size.y, size.x, size.y}, kWhite.WithAlpha(Alpha()));
+    AddQuad(mesh, {box.x - margin / scale, box.Max().y + margin / scale - size.y, size.x, size.y},
+            kWhite.WithAlpha(Alpha()));
     painter.DrawSnapped(std::move(mesh), fitting.raster);
 }
 
@@ -129,7 +131,10 @@ Label& Label::Show(std::string_view source, bool isMarkup) {
 }
 
 TextStyle Label::StyleAt(float scale, float width) const {
-    return {.Size = _fontSize * scale, .Weight = _weight, .Alignment = _alignment.x, .Width = width > 0 ? width + kSlack : 0};
+    return {.Size = _fontSize * scale,
+            .Weight = _weight,
+            .Alignment = _alignment.x,
+            .Width = width > 0 ? width + kSlack : 0};
 }
 
 Label::Fitting& Label::Fitted() const {

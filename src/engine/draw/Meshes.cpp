@@ -44,7 +44,8 @@ RoundedBox::RoundedBox(Rect box, float radius)
 
 float RoundedBox::Distance(Vec2 point) const {
     const Vec2 fromCenter = point - Box.Center();
-    const float x = std::abs(fromCenter.x) - Box.width / 2 + Radius, y = std::abs(fromCenter.y) - Box.height / 2 + Radius;
+    const float x = std::abs(fromCenter.x) - Box.width / 2 + Radius,
+                y = std::abs(fromCenter.y) - Box.height / 2 + Radius;
     return std::hypot(std::max(x, 0.0f), std::max(y, 0.0f)) + std::min(std::max(x, y), 0.0f) - Radius;
 }
 
@@ -80,7 +81,8 @@ void AddQuad(Mesh& mesh, Rect rect, Color tint, Rect uv) {
 void AddClipped(Mesh& out, const Mesh& mesh, std::span<const HalfPlane> region) {
     Polygon polygon, kept;
     for (std::size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
-        polygon = {mesh.Vertices[mesh.Indices[i]], mesh.Vertices[mesh.Indices[i + 1]], mesh.Vertices[mesh.Indices[i + 2]]};
+        polygon = {mesh.Vertices[mesh.Indices[i]], mesh.Vertices[mesh.Indices[i + 1]],
+                   mesh.Vertices[mesh.Indices[i + 2]]};
         for (auto side = region.begin(); side != region.end() && !polygon.empty(); ++side) {
             Cut(polygon, *side, kept);
             polygon.swap(kept);

@@ -94,7 +94,8 @@ void Painter::Draw(Mesh mesh, std::shared_ptr<const Picture> texture) {
 void Painter::DrawSnapped(Mesh mesh, std::shared_ptr<const Picture> texture) {
     constexpr float kTolerance = 1e-3f;
     const Vec2 origin = _origin;
-    const bool rests = (_right - Vec2{RestingScale(), 0}).Length() + (_up + Vec2{0, RestingScale()}).Length() < kTolerance;
+    const bool rests =
+        (_right - Vec2{RestingScale(), 0}).Length() + (_up + Vec2{0, RestingScale()}).Length() < kTolerance;
     if (rests && !mesh.Vertices.empty()) {
         const Vec2 corner = ToPixels(mesh.Vertices.front().Position);
         _origin += Vec2{std::round(corner.x), std::round(corner.y)} - corner;

@@ -42,10 +42,12 @@ public:
 
 private:
     void Paint(const std::vector<Contour>& contours, bool fillsMiddle) {
-        const int segments = RoundedBox::SegmentsFor(_box.Radius > 0 ? (_box.Radius + contours.back().offset) * _painter.PixelScale() : 0);
+        const int segments = RoundedBox::SegmentsFor(
+            _box.Radius > 0 ? (_box.Radius + contours.back().offset) * _painter.PixelScale() : 0);
         Mesh mesh;
         for (const auto& [offset, alpha] : contours) {
-            for (const Vec2 point : _box.Outline(offset, segments)) mesh.Vertices.push_back({point, ColorAt(point, alpha)});
+            for (const Vec2 point : _box.Outline(offset, segments))
+                mesh.Vertices.push_back({point, ColorAt(point, alpha)});
         }
 
         const int total = static_cast<int>(mesh.Vertices.size());
@@ -59,7 +61,8 @@ private:
     }
 
     Color ColorAt(Vec2 point, float alpha) const {
-        const Color color = _top == _bottom ? _top : Lerp(_bottom, _top, Clamp01((point.y - _box.Box.y) / _box.Box.height));
+        const Color color =
+            _top == _bottom ? _top : Lerp(_bottom, _top, Clamp01((point.y - _box.Box.y) / _box.Box.height));
         return color.WithAlpha(color.a * alpha);
     }
 
@@ -89,7 +92,8 @@ void Shape::Draw(Painter& painter) const {
     } else {
         body.Fill(_softness);
     }
-    if (_borderWidth > 0) Brush(painter, {area, _radius}, faded(_borderColor), faded(_borderColor)).Stroke(_borderWidth);
+    if (_borderWidth > 0)
+        Brush(painter, {area, _radius}, faded(_borderColor), faded(_borderColor)).Stroke(_borderWidth);
 }
 
 }  // namespace tavik

@@ -85,13 +85,15 @@ const std::map<std::string, std::filesystem::path>& FlagFiles() {
 }  // namespace
 
 std::unique_ptr<Artwork> Artwork::FromFile(const std::filesystem::path& file) {
-    if (file.extension() != ".svg") return FromPicture(Picture::Decode(ReadWholeFile(file).value_or("")).value_or(Picture()));
+    if (file.extension() != ".svg")
+        return FromPicture(Picture::Decode(ReadWholeFile(file).value_or("")).value_or(Picture()));
 
     VectorArt::Document document(rsvg_handle_new_from_file(file.c_str(), nullptr));
     double width = 0, height = 0;
     if (document) rsvg_handle_get_intrinsic_size_in_pixels(document.get(), &width, &height);
     if (width <= 0 || height <= 0) return nullptr;
-    return std::make_unique<VectorArt>(std::move(document), Vec2{static_cast<float>(width), static_cast<float>(height)});
+    return std::make_unique<VectorArt>(std::move(document),
+                                       Vec2{static_cast<float>(width), static_cast<float>(height)});
 }
 
 std::unique_ptr<Artwork> Artwork::FromPicture(Picture picture) {

@@ -62,14 +62,15 @@ Picture::Picture(int width, int height, Color fill) {
     _width = std::min(width, kLongestSide);
     _height = std::min(height, kLongestSide);
     const auto byte = [](float value) { return static_cast<std::uint32_t>(std::lround(Clamp01(value) * 255)); };
-    _pixels.assign(static_cast<std::size_t>(_width) * _height,
-                   byte(fill.a) << 24 | byte(fill.r * fill.a) << 16 | byte(fill.g * fill.a) << 8 | byte(fill.b * fill.a));
+    _pixels.assign(static_cast<std::size_t>(_width) * _height, byte(fill.a) << 24 | byte(fill.r * fill.a) << 16 |
+                                                                   byte(fill.g * fill.a) << 8 | byte(fill.b * fill.a));
 }
 
 std::optional<Picture> Picture::Decode(std::string_view bytes) {
     if (!HasSaneSize(bytes)) return std::nullopt;
     const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    const Surface decoded(bytes.starts_with(kPngSignature) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+    const Surface decoded(bytes.starts_with(kPngSignature) ? IMG_LoadPNG_RW(stream.get())
+                                                           : IMG_LoadJPG_RW(stream.get()));
     const Surface straight(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
     if (!straight) return std::nullopt;
 

@@ -16,7 +16,9 @@ void BlendPremultiplied(SDL_Texture* texture) {
 }
 
 SDL_Color ToSdl(Color color, bool premultiply) {
-    const auto byte = [](float value) { return static_cast<Uint8>(value >= 1 ? 255 : value > 0 ? value * 255 + 0.5f : 0); };
+    const auto byte = [](float value) {
+        return static_cast<Uint8>(value >= 1 ? 255 : value > 0 ? value * 255 + 0.5f : 0);
+    };
     const float factor = premultiply ? color.a : 1;
     return {byte(color.r * factor), byte(color.g * factor), byte(color.b * factor), byte(color.a)};
 }

@@ -22,8 +22,8 @@ InputEvent KeyEvent(const SDL_Keysym& key) {
     }
     // A letter is named by its place on the keyboard where the layout has no Latin one there.
     const bool foreign = key.sym > SDLK_DELETE && !(key.sym & SDLK_SCANCODE_MASK);
-    const char* name = foreign ? SDL_GetScancodeName(key.scancode)
-                               : SDL_GetKeyName(key.sym == SDLK_KP_ENTER ? SDLK_RETURN : key.sym);
+    const char* name =
+        foreign ? SDL_GetScancodeName(key.scancode) : SDL_GetKeyName(key.sym == SDLK_KP_ENTER ? SDLK_RETURN : key.sym);
     return {.Type = Kind::Key, .Text = name, .Shift = (key.mod & KMOD_SHIFT) != 0, .Control = control};
 }
 
@@ -65,7 +65,8 @@ std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, unsi
                                                     static_cast<int>(size.x), static_cast<int>(size.y), flags)
                                  : nullptr;
     const Uint32 pacing = flags & SDL_WINDOW_HIDDEN ? 0 : SDL_RENDERER_PRESENTVSYNC;
-    if (SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | pacing) : nullptr) {
+    if (SDL_Renderer* renderer =
+            window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | pacing) : nullptr) {
         return std::unique_ptr<Window>(new Window(window, std::make_unique<Renderer>(renderer), size));
     }
     log::Error("Cannot open a window: {}", SDL_GetError());
@@ -85,8 +86,8 @@ Window::~Window() {
 
 void Window::SetIcon(const Picture& icon) {
     const Handle<SDL_Surface, SDL_FreeSurface> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.Pixels().data()), icon.Width(), icon.Height(),
-                                           32, icon.Width() * 4, SDL_PIXELFORMAT_ARGB8888));
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.Pixels().data()), icon.Width(),
+                                           icon.Height(), 32, icon.Width() * 4, SDL_PIXELFORMAT_ARGB8888));
     SDL_SetWindowIcon(_window, surface.get());
 }
 
