@@ -27,6 +27,9 @@ class AudioInfoContainer : public Component {
 public:
     std::vector<AudioClipInfo> clips;
 
+    /// Takes the entries of a packaged JSON list.
+    void Load(std::string_view resource);
+
     /// An empty entry when none has that name.
     AudioClipInfo GetAudioClipInfo(std::string_view name) const;
     /// Replaces every entry of the same name.

@@ -18,9 +18,10 @@ struct StartedAudio {
     Ref<AudioManager> manager;
 };
 
-AudioInfoContainer& AddContainer(Node& player, std::string name, const std::string& /*resource*/) {
-    // PENDING(popups): read the entries
-    return player.AddChild(std::move(name)).Add<AudioInfoContainer>();
+AudioInfoContainer& AddContainer(Node& player, std::string name, const std::string& resource) {
+    auto& container = player.AddChild(std::move(name)).Add<AudioInfoContainer>();
+    container.Load(resource);
+    return container;
 }
 
 }  // namespace
