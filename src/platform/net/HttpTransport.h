@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Callback.h"
+#include "base/Text.h"
+
+namespace tavik {
+
+struct HttpRequest {
+    enum class Verb { Get, Post };
+
+    std::string Url;
+    Verb Method = Verb::Get;
+    std::vector<std::pair<std::string, std::string>> Headers;
+    Bytes Body;
+    /// Seconds; the transport's own where unset.
+    std::optional<float> ConnectTimeout, Timeout;
+    /// A longer reply ends the request as an error.
+    std::size_t MostBytes = 16 << 20;
+    /// The share of the reply that has arrived, when the server tells its size.
+    Callback<float> OnProgress;
+};
+
+enum class HttpRequestState { Finished, Error, Aborted, ConnectionTimedOut, TimedOut };
+
+struct HttpResponse {
+    HttpRequestState State = HttpRequestState::Error;
+    /// -1 when there is no reply.
+    int Status = -1;
+    Bytes Body;
+
+    bool IsOk() const { return State == HttpRequestState::Finished && Status == 200; }
+};
+
+/// Carries HTTP requests without blocking. Every request ends exactly once, in a later `Poll`.
+class HttpTransport : public Object {
+public:
+    /// Seconds, for the requests that set none.
+    float ConnectTimeout = 20;
+    float RequestTimeout = 60;
+
+    virtual void Send(HttpRequest request, Callback<const HttpResponse&> onEnd) = 0;
+    virtual void Poll() = 0;
+};
+
+/// The real one: http and https only, with certificates and host names verified. `trustedCertificates` names a PEM
+/// file to trust in place of the system's authorities.
+std::unique_ptr<HttpTransport> MakeHttpTransport(std::string trustedCertificates = {});
+
+}  // namespace tavik
