@@ -17,8 +17,8 @@ enum class FillMethod { FromLeft, FromRight, FromBottom, FromTop, Radial, Radial
 /// A component that draws something in its node's rectangle.
 class Graphic : public Component {
 public:
-    /// Whether the pointer can hit it.
-    bool RaycastTarget = true;
+    /// Whether it catches the pointer. A control or a `Blocker` does so without this.
+    bool RaycastTarget = false;
 
     explicit Graphic(Color color = kWhite) : _color(color) {}
 

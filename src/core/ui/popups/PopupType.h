@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace tavik {
 
 /// The kind by which a popup is opened, updated and closed.
@@ -65,5 +67,8 @@ enum class PopupType {
     RecoverProfile = 59,
     ProfileDeleted = 60,
 };
+
+/// The member's name, which a popup's node bears.
+std::string_view PopupName(PopupType type);
 
 }  // namespace tavik

@@ -1,0 +1,41 @@
+#include <gmock/gmock.h>
+
+#include "drive/Commands.h"
+#include "engine/Application.h"
+#include "engine/Localization.h"
+#include "journeys/Journey.h"
+
+namespace tavik {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST_F(Journey, PlayersStepTogetherAndKeepTheirOwnData) {
+    Driver& first = NewPlayer();
+    first.Wait(0.5);
+    Driver& second = NewPlayer();
+    RunCommand(second, "language ka");
+    RunCommand(second, "restart");
+    RunCommand(second, "wait 0.5");
+
+    EXPECT_EQ(first.Use().Time().UtcNow(), second.Use().Time().UtcNow());
+    EXPECT_EQ(Localization::Current().Language(), "Georgian");
+    first.Use();
+    EXPECT_EQ(Localization::Current().Language(), "English");
+}
+
+TEST_F(Journey, ABadCommandSaysWhatIsWrong) {
+    Driver& player = NewPlayer();
+    const std::pair<const char*, const char*> cases[] = {{"fly away", "unknown command fly"},
+                                                         {"tap", "usage: tap NAME"},
+                                                         {"drag Cell 3 10 up", "\"up\" is not a number"},
+                                                         {"tap Nothing at all", "Nothing at all is not shown"},
+                                                         {"type hello", "no field has the focus"}};
+    for (const auto& [line, complaint] : cases) {
+        EXPECT_THAT(([&, line = line] { RunCommand(player, line); }), ThrowsMessage<DriveError>(HasSubstr(complaint)));
+    }
+}
+
+}  // namespace
+}  // namespace tavik

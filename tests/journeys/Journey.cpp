@@ -1,0 +1,25 @@
+#include "journeys/Journey.h"
+
+#include <cstdlib>
+
+#include "app/CommandLine.h"
+
+namespace tavik {
+
+Driver& Journey::NewPlayer(DriverOptions options) {
+    if (const char* size = std::getenv("TAVIK_SIZE")) options.Size = ParseScreenSize(size).value_or(options.Size);
+    if (const char* language = std::getenv("TAVIK_LANGUAGE")) options.SystemLanguage = language;
+    options.Seed += _players.size();
+    return _players.emplace_back(World, std::move(options));
+}
+
+void Journey::TearDown() {
+    EXPECT_FALSE(Log.Contains("There is no term")) << "the log names it";
+    if (!HasFailure()) return;
+    fmt::print("The log:\n{}\n", Log.Text());
+    for (Driver& player : _players) {
+        if (player.IsRunning()) fmt::print("A player's screen:\n{}\n", player.Tree());
+    }
+}
+
+}  // namespace tavik

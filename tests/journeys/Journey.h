@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "base/Log.h"
+#include "drive/Driver.h"
+#include "drive/Stage.h"
+
+namespace tavik {
+
+/// A journey through the whole game. It fails if the game asks for a term that does not exist; if it fails, the log and
+/// what each player saw last are printed.
+///
+/// For pictures, TAVIK_SIZE (1024x768) and TAVIK_LANGUAGE (ka) change the screen and the language of every player.
+class Journey : public testing::Test {
+protected:
+    /// Starts a game on a data folder of its own. All players share the server and step together.
+    Driver& NewPlayer(DriverOptions options = {});
+
+    void TearDown() override;
+
+    log::Capture Log;
+    Stage World;
+
+private:
+    std::deque<Driver> _players;
+};
+
+}  // namespace tavik
