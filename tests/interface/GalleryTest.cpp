@@ -40,17 +40,21 @@ Label& BuildPlayerRow(Node& parent) {
 }
 
 void BuildGallery(Node& canvas) {
-    Node& columns = ui::Grow(ui::Row(ui::Page(canvas, "Gallery", "Common/Leagues/tavik").Body, {.Across = Align::Fill}));
+    Node& columns =
+        ui::Grow(ui::Row(ui::Page(canvas, "Gallery", "Common/Leagues/tavik").Body, {.Across = Align::Fill}));
     BuildControls(ui::Grow(ui::Panel(columns), 1.3f));
     Node& right = ui::Grow(ui::Panel(columns));
     ui::MenuItem(right, "Common/Buy", "storefront");
     ui::Divider(right);
-    ui::List(right).SetCells(BuildPlayerRow, canvas, [](Label& name, int) { name.SetText("Марина ლევანი"); }).Reload(50);
+    ui::List(right)
+        .SetCells(BuildPlayerRow, canvas, [](Label& name, int) { name.SetText("Марина ლევანი"); })
+        .Reload(50);
     ui::List(right).Reload(0);
 
     const auto dialog = ui::Dialog(canvas, PopupType::NoChips, "Common/Error").Closable();
     ui::Emblem(dialog.Body, "wifi_off");
-    ui::Paragraph(dialog.Body, Literal("The table will wait for you for a minute. Check your connection and try again."));
+    ui::Paragraph(dialog.Body,
+                  Literal("The table will wait for you for a minute. Check your connection and try again."));
     ui::QuietButton(dialog.Actions, "Common/Cancel").OnClick(dialog.Popup, &Popup::Hide);
     ui::GoldButton(dialog.Actions, "Common/Retry");
 }

@@ -40,7 +40,8 @@ void Driver::Resume() {
 }
 
 void Driver::UntilScene(std::string_view scene, double patience) {
-    Until(fmt::format("the scene \"{}\"", scene), [&] { return App().SceneName() == scene; }, patience);
+    Until(
+        fmt::format("the scene \"{}\"", scene), [&] { return App().SceneName() == scene; }, patience);
 }
 
 void Driver::Language(std::string_view language) {

@@ -88,12 +88,14 @@ void Pilot::Wait(double seconds) {
 }
 
 Node& Pilot::Until(std::string_view name, double patience) {
-    Until(name, [&] { return Sees(name); }, patience);
+    Until(
+        name, [&] { return Sees(name); }, patience);
     return Find(name);
 }
 
 void Pilot::UntilGone(std::string_view name, double patience) {
-    Until(fmt::format("{} to go", name), [&] { return !Sees(name); }, patience);
+    Until(
+        fmt::format("{} to go", name), [&] { return !Sees(name); }, patience);
 }
 
 void Pilot::Until(std::string_view what, const std::function<bool()>& holds, double patience) {

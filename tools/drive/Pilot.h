@@ -20,7 +20,8 @@ struct DriveError : std::runtime_error {
 };
 
 /// Operates an application as a player would, through its real input, on a stepped clock. Controls go by the names of
-/// their nodes (see `sight::Find`); distances are pixels, to the right and down. Every call makes its application current.
+/// their nodes (see `sight::Find`); distances are pixels, to the right and down. Every call makes its application
+/// current.
 class Pilot {
 public:
     virtual ~Pilot() = default;

@@ -14,8 +14,8 @@ class Node;
 /// What a player can see and reach in the current application.
 namespace sight {
 
-/// The active nodes that are not faded out and answer to `name`, the last in the tree first. The name may be a path that skips
-/// nodes: "NoChips/Ok" is an "Ok" anywhere below a "NoChips".
+/// The active nodes that are not faded out and answer to `name`, the last in the tree first. The name may be a path
+/// that skips nodes: "NoChips/Ok" is an "Ok" anywhere below a "NoChips".
 std::vector<Node*> Find(std::string_view name);
 /// The texts of the visible labels of a subtree, one a line.
 std::string TextOf(Node& node);

@@ -14,8 +14,8 @@ struct PointerEvent {
 
 /// Makes its node's rectangle take the pointer, which then reaches nothing drawn beneath it.
 ///
-/// A press goes to every handler of the topmost such node. A drag or a turn of the wheel goes to the first handler, from
-/// there upwards, that wants it; a drag ends the press without a click.
+/// A press goes to every handler of the topmost such node. A drag or a turn of the wheel goes to the first handler,
+/// from there upwards, that wants it; a drag ends the press without a click.
 class PointerHandler : public Component {
 public:
     virtual void OnPointerDown(const PointerEvent&) {}

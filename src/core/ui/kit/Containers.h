@@ -32,6 +32,7 @@ ScrollView& ScrollColumn(Node& parent, StackOptions options = {});
 ScrollView& ScrollRow(Node& parent, StackOptions options = {});
 ScrollView& ScrollGrid(Node& parent, GridOptions options);
 /// A list or grid of reused cells. It grows, and says `empty` under an icon when it is loaded with nothing.
-VirtualList& List(Node& parent, ListOptions options = {}, Words empty = "Common/Empty", std::string_view icon = "inbox");
+VirtualList& List(Node& parent, ListOptions options = {}, Words empty = "Common/Empty",
+                  std::string_view icon = "inbox");
 
 }  // namespace tavik::ui

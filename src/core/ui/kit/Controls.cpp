@@ -37,8 +37,9 @@ Toggle& Segment(Node& parent, Words words, std::string_view icon, Color plate, C
     Background(row, plate, theme::kRadius - 2);
     Toggle& toggle = AddToggle(row, theme::kRadius - 2);
     if (!icon.empty()) toggle.Icon = Icon(row, icon, 26, ink);
-    toggle.Caption = Text(row, std::move(words),
-                          {.Name = "Caption", .Size = 20, .Color = ink, .Weight = FontWeight::Medium, .Centered = true});
+    toggle.Caption =
+        Text(row, std::move(words),
+             {.Name = "Caption", .Size = 20, .Color = ink, .Weight = FontWeight::Medium, .Centered = true});
     toggle.Redrawn.Subscribe(toggle, [&toggle, plate, ink](bool on) {
         toggle.TargetGraphic->SetColor(on ? theme::kGold : plate);
         toggle.Caption->SetColor(on ? theme::kInk : ink);
@@ -119,8 +120,9 @@ TextInput& Field(Node& parent, std::string name, Words placeholder, std::string_
     };
     auto& input = root.Add<TextInput>();
     input.Selection = mark(theme::kGold.WithAlpha(0.35f));
-    input.Placeholder = Stretched(
-        Text(view, std::move(placeholder), {.Name = "Placeholder", .Color = theme::kMuted.WithAlpha(0.7f), .OneLine = true}));
+    input.Placeholder =
+        Stretched(Text(view, std::move(placeholder),
+                       {.Name = "Placeholder", .Color = theme::kMuted.WithAlpha(0.7f), .OneLine = true}));
     // With no size of its own, the label is as long as its text.
     input.TextLabel = view.AddChild("Text").Place(align::Left, {}, {}).Add<Label>("", theme::kTextSize, theme::kText);
     input.TextLabel->SetAlignment(align::Left);

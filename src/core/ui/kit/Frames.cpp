@@ -46,9 +46,8 @@ DialogView DialogFrame(Node& parent, std::string name, Words title, float width)
                            {.Name = "Title", .Centered = true});
     heading.SetActive(hasTitle);
     Node& body = ScrollColumn(card, {.Padding = {theme::kMargin, theme::kSmallGap}}).Content();
-    Node& actions = Row(card, {.Padding = {theme::kMargin, theme::kSmallGap, theme::kMargin, 4},
-                               .Across = Align::Fill,
-                               .Even = true});
+    Node& actions = Row(
+        card, {.Padding = {theme::kMargin, theme::kSmallGap, theme::kMargin, 4}, .Across = Align::Fill, .Even = true});
     return {root, backdrop, content, card, heading, body, actions};
 }
 

@@ -38,7 +38,8 @@ Label& Text(Node& parent, Words words, TextOptions options) {
 }
 
 Label& Caption(Node& parent, Words words, TextOptions options) {
-    return Write(parent, std::move(words), options, {"Caption", theme::kCaptionSize, theme::kMuted, FontWeight::Regular});
+    return Write(parent, std::move(words), options,
+                 {"Caption", theme::kCaptionSize, theme::kMuted, FontWeight::Regular});
 }
 
 Label& Paragraph(Node& parent, Words words, TextOptions options) {

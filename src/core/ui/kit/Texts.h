@@ -6,7 +6,8 @@
 #include "engine/draw/Label.h"
 #include "engine/widgets/Localize.h"
 
-// Labels fit their text, wrap where they must, and follow the language. They are named after the last word of their term.
+// Labels fit their text, wrap where they must, and follow the language. They are named after the last word of their
+// term.
 namespace tavik::ui {
 
 /// Departures from a style.
