@@ -5,8 +5,10 @@
 #include "core/PurchaseEvents.h"
 #include "core/SignInState.h"
 #include "core/audio/AudioManager.h"
+#include "core/debug/InputManager.h"
 #include "core/debug/TDebug.h"
 #include "core/device/AnalyticsManager.h"
+#include "core/device/ImagePicker.h"
 #include "core/device/QualityManager.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/TScenesManager.h"
@@ -34,9 +36,11 @@ void AddServices(Managers& locator) {
     locator.Add<AudioManager>();
     locator.Add<PurchaseEvents>();  // PENDING(store): Add<InAppManager, PurchaseEvents>() instead
     locator.Add<QualityManager>();
-    // PENDING(services): Products, ImagePicker
+    // PENDING(services): Products
+    locator.Add<ImagePicker>();
     locator.Add<TDebug>();
     // PENDING(store): Add<AdsMediationManager>()
+    locator.Add<InputManager>();
     locator.Add<TScenesManager>();
     locator.Add<AnalyticsManager>();
     // PENDING(signin): Add<SocialApiManager>()

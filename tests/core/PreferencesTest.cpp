@@ -2,6 +2,7 @@
 
 #include "core/preferences/UserPreferenceManager.h"
 #include "engine/Localization.h"
+#include "engine/draw/Screen.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SecureStore.h"
 #include "support/TestGame.h"
@@ -39,7 +40,7 @@ TEST_F(Preferences, ChangesReachTheDiskOnPauseFocusLossAndQuit) {
     EXPECT_EQ(RecordOnDisk()["current deck"].Text(), "paused");
 
     Prefs().SetCurrentDeck("unfocused");
-    Prefs().OnApplicationFocus(false);
+    Screen::Current().Input.Raise({InputEvent::Kind::FocusLost});
     EXPECT_EQ(RecordOnDisk()["current deck"].Text(), "unfocused");
 
     Prefs().SetMusicEnabled(false);

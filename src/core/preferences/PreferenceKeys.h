@@ -17,6 +17,7 @@ inline constexpr std::string_view kSmiles = "last_smiles_list";
 inline constexpr std::string_view kGifts = "last_gifts_list";
 inline constexpr std::string_view kAuthPlatform = "current auth platform";
 inline constexpr std::string_view kProfileKey = "ios keychain key";
+inline constexpr std::string_view kHasAvatar = "has user avatar";
 inline constexpr std::string_view kSave = "singleplayer save";
 inline constexpr std::string_view kTokenUpdate = "last token update";
 

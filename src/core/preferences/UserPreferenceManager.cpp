@@ -6,6 +6,7 @@
 #include "core/preferences/PreferenceKeys.h"
 #include "engine/Application.h"
 #include "engine/Localization.h"
+#include "engine/draw/Screen.h"
 #include "platform/device/Device.h"
 #include "platform/storage/SecureStore.h"
 
@@ -85,6 +86,9 @@ void UserPreferenceManager::Init(const UserPreferenceManagerArgs& args) {
     if (args.DeletePreferences) Delete();
     Load(args.SettingsVersion);
     Localization::Current().SetLanguage(NameOf(CurrentLanguage()));
+    Screen::Current().Input.Subscribe(*this, [this](const InputEvent& event) {
+        if (event.Type == InputEvent::Kind::FocusLost) Save();
+    });
 }
 
 void UserPreferenceManager::Load(int settingsVersion) {
@@ -126,10 +130,6 @@ void UserPreferenceManager::SetPreferences() {
 void UserPreferenceManager::Save() {
     SetPreferences();
     App().Get<KeyValueStore>().Flush();
-}
-
-void UserPreferenceManager::OnApplicationFocus(bool focused) {
-    if (!focused) Save();
 }
 
 void UserPreferenceManager::OnDestroy() {

@@ -10,6 +10,7 @@
 #include "core/preferences/SkuInfo.h"
 #include "core/preferences/TLanguage.h"
 #include "engine/Component.h"
+#include "platform/graphics/Picture.h"
 #include "records/AuthParams.h"
 #include "records/DlcPack.h"
 #include "records/TSession.h"
@@ -19,7 +20,6 @@ namespace tavik {
 
 enum class BotType;
 enum class GameRules;
-class Picture;
 struct PopupArgs;
 
 struct UserPreferenceManagerArgs {
@@ -183,9 +183,10 @@ public:
     DateTime LastTokenUpdate();
     void SetLastTokenUpdate(DateTime time);
 
-    // PENDING(services): UserAvatar
+    std::optional<Picture> UserAvatar() const;
+    /// Null removes it.
+    void SetUserAvatar(const Picture* avatar);
 
-    void OnApplicationFocus(bool focused);
     void OnApplicationPause(bool /*paused*/) override { Save(); }
     void OnApplicationQuit() override { Save(); }
     void OnDestroy() override;

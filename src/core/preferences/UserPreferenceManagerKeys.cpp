@@ -2,6 +2,8 @@
 #include "core/preferences/PreferenceKeys.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "engine/Application.h"
+#include "platform/storage/DataFolders.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/SecureStore.h"
 
 namespace tavik {
@@ -19,6 +21,10 @@ KeyValueStore& Store() {
 
 SecureStore& Secrets() {
     return App().Get<SecureStore>();
+}
+
+std::filesystem::path AvatarFile() {
+    return App().Get<DataFolders>().Data / "avatar.png";
 }
 
 Json ReadJson(std::string_view key) {
@@ -217,6 +223,19 @@ std::string UserPreferenceManager::SingleplayerSave() const {
 void UserPreferenceManager::SetSingleplayerSave(std::string save) {
     Store().Set(kSave, std::move(save));
     Save();
+}
+
+std::optional<Picture> UserPreferenceManager::UserAvatar() const {
+    return Picture::Decode(ReadWholeFile(AvatarFile()).value_or(""));
+}
+
+void UserPreferenceManager::SetUserAvatar(const Picture* avatar) {
+    if (!avatar) {
+        Store().Set(kHasAvatar, 0);
+        RemoveFile(AvatarFile());
+    } else if (ReplaceFile(AvatarFile(), avatar->EncodePng())) {
+        Store().Set(kHasAvatar, 1);
+    }
 }
 
 DateTime UserPreferenceManager::LastTokenUpdate() {

@@ -8,7 +8,7 @@ namespace tavik {
 
 /// Something that the player did to the window.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, Key, Text, Pause, Resume, Redraw, Quit };
+    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, Key, Text, Pause, Resume, FocusLost, Redraw, Quit };
 
     Kind Type = Kind::PointerMove;
     /// Of the pointer. A `Window` gives it as fractions of the picture from its bottom left corner; the engine passes

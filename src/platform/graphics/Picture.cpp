@@ -90,6 +90,22 @@ std::string Picture::EncodePng() const {
     return bytes;
 }
 
+std::string Picture::EncodeJpeg() const {
+    constexpr int kQuality = 85;
+    std::string bytes;
+    SDL_RWops out{};
+    out.hidden.unknown.data1 = &bytes;
+    out.write = [](SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(_pixels.data()), _width,
+                                                              _height, 32, _width * 4, SDL_PIXELFORMAT_XRGB8888);
+    if (surface && !IsEmpty()) IMG_SaveJPG_RW(surface, &out, 0, kQuality);
+    SDL_FreeSurface(surface);
+    return bytes;
+}
+
 Color Picture::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return kClear;
     const std::uint32_t pixel = _pixels[static_cast<std::size_t>(y) * _width + x];

@@ -25,6 +25,8 @@ public:
     static std::optional<Picture> Decode(std::string_view bytes);
     /// Empty for an empty picture.
     std::string EncodePng() const;
+    /// What is clear comes out black.
+    std::string EncodeJpeg() const;
 
     int Width() const { return _width; }
     int Height() const { return _height; }

@@ -29,6 +29,7 @@ InputEvent KeyEvent(const SDL_Keysym& key) {
 
 std::optional<InputEvent> WindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: return InputEvent{Kind::FocusLost};
         case SDL_WINDOWEVENT_MINIMIZED: return InputEvent{Kind::Pause};
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: return InputEvent{Kind::Resume};

@@ -1,0 +1,88 @@
+#include "app/Desktop.h"
+
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "base/Crypto.h"
+#include "base/Log.h"
+#include "core/device/QualityManager.h"
+#include "core/scenes/TScenesManager.h"
+#include "engine/Application.h"
+#include "engine/draw/Display.h"
+#include "engine/draw/Screen.h"
+#include "engine/draw/Sprite.h"
+#include "platform/Resources.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/sound/DeviceMixer.h"
+#include "platform/storage/FolderLock.h"
+#include "platform/storage/SecureStore.h"
+
+namespace tavik {
+namespace {
+
+using namespace std::chrono_literals;
+using Span = std::chrono::duration<double>;
+
+constexpr Span kFrame = 1.0s / QualityManager::kTargetFrameRate;
+/// After so long with nothing to draw, frames come at a slower pace, or when the player does something.
+constexpr Span kPatience = 0.5s;
+constexpr Span kIdleFrame = 0.05s;
+
+void RunFrames(Application& app, Display& display) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point previous = Clock::now(), lastDrawn = previous;
+    while (!app.IsQuitting()) {
+        const Clock::time_point now = Clock::now();
+        app.Step(Span(now - std::exchange(previous, now)).count());
+        if (display.Draw()) lastDrawn = now;
+        // A little short of a frame, so that a display that waits for its refresh sets the pace.
+        std::this_thread::sleep_until(now + kFrame * 0.9);
+        if (now - lastDrawn > kPatience) display.WaitForInput((kIdleFrame - kFrame).count());
+    }
+}
+
+int HandOver(const FolderLock& lock, const std::string& link) {
+    if (!link.empty() && !lock.HandOver(link)) {
+        log::Error("Tavik is already running on this data folder, and the link could not be handed to it");
+        return EXIT_FAILURE;
+    }
+    log::Info("Tavik is already running on this data folder{}", link.empty() ? "" : "; it has been given the link");
+    return EXIT_SUCCESS;
+}
+
+int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) {
+    Application app(SecureRandom(), std::chrono::floor<DateTime::duration>(std::chrono::system_clock::now()));
+    if (line.Size) Screen::Current().SetSize(*line.Size);
+    std::unique_ptr<Display> window = Display::OpenWindow("Tavik");
+    if (!window) return EXIT_FAILURE;
+    Display& display = app.Provide(std::move(window));
+    display.SetIcon(Sprite::Art("brand/icon").ToPicture());
+    if (auto mixer = OpenDeviceMixer(Resources::Find("sounds").value_or(""))) app.Provide(std::move(mixer));
+
+    const std::shared_ptr<Device> device = MakeDesktopDevice();
+    device->StartLink = line.Link;
+    app.Polling.Subscribe(app, [&lock, &device = *device] {
+        for (const std::string& link : lock.TakeLinks()) device.LinkOpened.Raise(link);
+    });
+    // PENDING(services): the network
+    InstallGame(app, {folders, line.Settings, device, OpenSecureStore(folders.Data)});
+
+    app.LoadScene(scenes::kStart);
+    RunFrames(app, display);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int RunOnDesktop(const CommandLine& line) {
+    const DataFolders folders = line.DataDir ? DataFolders::Within(*line.DataDir) : DataFolders::OfUser();
+    FolderLock lock(folders.Data);
+    if (lock.State() == FolderLock::Status::Unusable) {
+        log::Error("Cannot use the data folder {}: {}", folders.Data.string(), lock.Problem());
+        return EXIT_FAILURE;
+    }
+    return lock.State() == FolderLock::Status::Held ? Play(line, folders, lock) : HandOver(lock, line.Link);
+}
+
+}  // namespace tavik
