@@ -6,8 +6,9 @@
 namespace tavik {
 
 void Control::SetInteractable(bool interactable) {
-    if (std::exchange(_interactable, interactable) == interactable || DisabledAlpha == 1) return;
-    Owner().GetOrAdd<CanvasGroup>().SetAlpha(interactable ? 1 : DisabledAlpha);
+    if (std::exchange(_interactable, interactable) == interactable) return;
+    if (DisabledAlpha < 1) Owner().GetOrAdd<CanvasGroup>().SetAlpha(interactable ? 1 : DisabledAlpha);
+    InteractableChanged.Raise(interactable);
 }
 
 bool Control::IsUsable() const {

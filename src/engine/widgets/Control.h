@@ -9,6 +9,7 @@ class Control : public PointerHandler {
 public:
     /// The opacity of the disabled look; 1 leaves the look to the owner.
     float DisabledAlpha = 0.4f;
+    Event<bool> InteractableChanged;
 
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable);

@@ -16,6 +16,7 @@ struct Look {
 constexpr Look kGoldLook{Color::Hex(0xF9CC6E), Color::Hex(0xE8A733), theme::kInk};
 constexpr Look kQuietLook{Color::Hex(0x39586B), Color::Hex(0x2F4B5C), theme::kText};
 constexpr Look kDangerLook{Color::Hex(0xDE554D), Color::Hex(0xC23B36), kWhite};
+constexpr Look kDisabledLook{Color::Hex(0x2C4352), Color::Hex(0x2C4352), Color::Hex(0x748A98)};
 
 constexpr float kIconInButton = 28;
 constexpr StackOptions kCentered{.Gap = 10, .Padding = {20, 4}, .Along = Align::Center};
@@ -35,7 +36,13 @@ Button& Plated(Node& parent, Words words, std::string_view icon, Look look) {
     plate.SetGradient(look.Bottom).SetShadow(5, {0, -2}, 0.25f);
     Button& button = Worded(row, std::move(words), icon, look.Ink,
                             {.Color = look.Ink, .Weight = FontWeight::Medium, .Centered = true});
-    button.TargetGraphic = plate;
+    button.DisabledAlpha = 1;
+    button.InteractableChanged.Subscribe(plate, [&button, &plate, look](bool interactable) {
+        const Look shown = interactable ? look : kDisabledLook;
+        plate.SetGradient(shown.Bottom).SetColor(shown.Top);
+        button.Caption->SetColor(shown.Ink);
+        if (button.Icon) button.Icon->SetColor(shown.Ink);
+    });
     return button;
 }
 

@@ -45,7 +45,7 @@ DialogView DialogFrame(Node& parent, std::string name, Words title, float width)
     Label& heading = Title(Row(card, {.Padding = {kTitleMargin, 0}, .Along = Align::Center}), std::move(title),
                            {.Name = "Title", .Centered = true});
     heading.SetActive(hasTitle);
-    Node& body = ScrollColumn(card, {.Padding = {theme::kMargin, theme::kSmallGap}}).Content();
+    Node& body = ScrollColumn(card, {.Padding = {theme::kMargin, 12}}).Content();
     Node& actions = Row(
         card, {.Padding = {theme::kMargin, theme::kSmallGap, theme::kMargin, 4}, .Across = Align::Fill, .Even = true});
     return {root, backdrop, content, card, heading, body, actions};
