@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/Application.h"
+#include "net/Network.h"
 
 namespace tavik {
 namespace {
@@ -20,7 +21,7 @@ Stage::Stage(std::string host)
 Stage::~Stage() = default;
 
 void Stage::Enter(Application& app) {
-    // PENDING(widgets): provide the transports: in-process ones, or the real ones when there is a host
+    InstallNetwork(app);  // PENDING(server): only with a host; else the in-process server, stepped in StepFrame
     _apps.push_back(&app);
 }
 
