@@ -12,6 +12,7 @@
 #include "engine/draw/Display.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/Sprite.h"
+#include "net/Network.h"
 #include "platform/Resources.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/sound/DeviceMixer.h"
@@ -65,7 +66,7 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     app.Polling.Subscribe(app, [&lock, &device = *device] {
         for (const std::string& link : lock.TakeLinks()) device.LinkOpened.Raise(link);
     });
-    // PENDING(services): the network
+    InstallNetwork(app);
     InstallGame(app, {folders, line.Settings, device, OpenSecureStore(folders.Data)});
 
     app.LoadScene(scenes::kStart);

@@ -1,20 +1,36 @@
 #include "app/Services.h"
 
+#include "accounts/session/AuthManager.h"
+#include "accounts/session/SyncKeychain.h"
+#include "accounts/signin/web/SocialApiManager.h"
 #include "core/GameSettings.h"
 #include "core/Managers.h"
 #include "core/PurchaseEvents.h"
-#include "core/SignInState.h"
+#include "core/WebSettingsManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/catalogue/CurrencyManager.h"
+#include "core/catalogue/ProductListManager.h"
 #include "core/debug/InputManager.h"
 #include "core/debug/TDebug.h"
 #include "core/device/AnalyticsManager.h"
+#include "core/device/DeepLinkManager.h"
 #include "core/device/ImagePicker.h"
+#include "core/device/PushManager.h"
 #include "core/device/QualityManager.h"
+#include "core/packs/DlcManager.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/TScenesManager.h"
+#include "net/HttpWrapper.h"
+#include "net/WsWrapper.h"
 
 namespace tavik {
 namespace {
+
+HttpWrapperArgs HttpArgs(const GameSettings& settings, UserPreferenceManager& preferences) {
+    return {settings.Host(), settings.ClientVersion,
+            [&preferences] { return preferences.HasSession() ? std::optional(preferences.Session()) : std::nullopt; },
+            [&preferences](const TSession& session) { preferences.SetSession(session); }};
+}
 
 AudioManagerArgs AudioArgs(const GameSettings& settings, UserPreferenceManager& preferences) {
     return {.SoundsEnabled = preferences.SoundsEnabled(),
@@ -31,24 +47,28 @@ AudioManagerArgs AudioArgs(const GameSettings& settings, UserPreferenceManager& 
 
 void AddServices(Managers& locator) {
     locator.Add<UserPreferenceManager>();
-    // PENDING(services): Http, WS
-    locator.Add<SignInState>();  // PENDING(signin): Add<AuthManager, SignInState>() instead
+    locator.Add<HttpWrapper>();
+    locator.Add<WsWrapper>();
+    locator.Add<AuthManager, SignInState>();
     locator.Add<AudioManager>();
     locator.Add<PurchaseEvents>();  // PENDING(store): Add<InAppManager, PurchaseEvents>() instead
     locator.Add<QualityManager>();
-    // PENDING(services): Products
+    locator.Add<ProductListManager>();
     locator.Add<ImagePicker>();
     locator.Add<TDebug>();
     // PENDING(store): Add<AdsMediationManager>()
     locator.Add<InputManager>();
     locator.Add<TScenesManager>();
     locator.Add<AnalyticsManager>();
-    // PENDING(signin): Add<SocialApiManager>()
-    // PENDING(services): Push, WebSettings
+    locator.Add<SocialApiManager>();
+    locator.Add<PushManager>();
+    locator.Add<WebSettingsManager>();
     // PENDING(store): Add<SpecialOffersManager>()
-    // PENDING(services): DLC, DeepLink, Currency
+    locator.Add<DlcManager>();
+    locator.Add<DeepLinkManager>();
+    locator.Add<CurrencyManager>();
     locator.Add<AppTrackingManager>();
-    // PENDING(signin): Add<SyncKeychain>()
+    locator.Add<SyncKeychain>();
 }
 
 void StartServices() {
@@ -56,21 +76,24 @@ void StartServices() {
     UserPreferenceManager& preferences = Managers::Preferences();
 
     preferences.Init({settings.SettingsVersion, settings.DeletePreferences});
-    // PENDING(services): start Http, WS
-    // PENDING(signin): Managers::Auth().Init();
+    Managers::Http().Init(HttpArgs(settings, preferences));
+    Managers::WS().Init({settings.Host()});
+    Managers::Auth().Init();
     // PENDING(store): Managers::InApp().Init();
     Managers::Audio().Init(AudioArgs(settings, preferences));
     Managers::Quality().Init({preferences.QualityIndex()});
-    // PENDING(services): start Products
+    Managers::Products().Init();
     Managers::TDebug().Init({settings.DebugLog, settings.WriteConnectionLog});
     // PENDING(store): Managers::Ads().Init({settings.AdsAppIdIOS, settings.AdsAppIdAndroid, settings.AdsTestMode});
     Managers::Analytics().Init();
-    // PENDING(signin): Managers::SocialApi().Init();
-    // PENDING(services): start WebSettings
+    Managers::SocialApi().Init();
+    Managers::WebSettings().Init();
     // PENDING(store): Managers::SpecialOffers().Init();
-    // PENDING(services): start DLC, DeepLink, Currency
+    Managers::DLC().GetList();
+    Managers::DeepLink().Init();
+    Managers::Currency().Subscribe();
     Managers::AppTracking().Init();
-    // PENDING(signin): Managers::SyncKeychain().Subscribe();
+    Managers::SyncKeychain().Subscribe();
 }
 
 }  // namespace tavik

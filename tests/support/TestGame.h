@@ -4,7 +4,9 @@
 
 #include "app/Game.h"
 #include "core/Managers.h"
+#include "net/Network.h"
 #include "platform/device/RecordingDevice.h"
+#include "support/FakeNetwork.h"
 #include "support/TemporaryFolder.h"
 
 namespace tavik {
@@ -16,6 +18,8 @@ public:
     log::Capture Log;
     TemporaryFolder Folder;
     std::shared_ptr<RecordingDevice> Device = std::make_shared<RecordingDevice>();
+    std::shared_ptr<FakeHttp> Server = std::make_shared<FakeHttp>();
+    std::shared_ptr<FakeWebSockets> WebSockets = std::make_shared<FakeWebSockets>();
 
     explicit TestGame(Json settings = {}) { Restart(std::move(settings)); }
 
@@ -24,6 +28,7 @@ public:
     void Restart(Json settings = {}) {
         Quit();
         _app = std::make_unique<Application>();
+        InstallNetwork(*_app, Server, WebSockets);
         InstallGame(*_app, {DataFolders::Within(Folder.Path()), std::move(settings), Device});
     }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tavik {
+
+/// What is left of a text as a player's name: up to 11 Latin, Russian or Georgian letters, only the first a capital.
+std::string ToNickname(std::string_view text);
+
+/// The name of a player who has not chosen one, in the current language.
+std::string GuestName();
+
+}  // namespace tavik
