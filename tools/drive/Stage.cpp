@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "devserver/transport/InProcessNetwork.h"
 #include "engine/Application.h"
 #include "net/Network.h"
 
@@ -14,14 +15,24 @@ constexpr duration<double> kFrame{Application::kFrameSeconds};
 
 }  // namespace
 
-Stage::Stage(std::string host)
+Stage::Stage(std::string host, std::uint64_t seed)
     : _host(std::move(host)),
-      _now(_host.empty() ? Application::kTestEpoch : time_point_cast<DateTime::duration>(system_clock::now())) {}
+      _now(_host.empty() ? Application::kTestEpoch : time_point_cast<DateTime::duration>(system_clock::now())) {
+    if (!_host.empty()) return;
+    using namespace devserver;
+    _server = std::make_unique<DevServer>(
+        ServerOptions{.Seed = seed, .Start = _now, .GuestSecret = DevServer::PackagedGuestSecret()});
+    _network = std::make_unique<InProcessNetwork>(*_server);
+}
 
 Stage::~Stage() = default;
 
 void Stage::Enter(Application& app) {
-    InstallNetwork(app);  // PENDING(server): only with a host; else the in-process server, stepped in StepFrame
+    if (_network) {
+        InstallNetwork(app, _network->MakeHttp(), _network->MakeWebSockets());
+    } else {
+        InstallNetwork(app);
+    }
     _apps.push_back(&app);
 }
 
@@ -30,7 +41,9 @@ void Stage::Leave(Application& app) {
 }
 
 void Stage::StepFrame() {
-    if (!_host.empty()) {
+    if (_server) {
+        _server->Advance(Application::kFrameSeconds);
+    } else {
         std::this_thread::sleep_until(_nextFrame);
         _nextFrame = steady_clock::now() + round<steady_clock::duration>(kFrame);
     }
