@@ -1,9 +1,12 @@
 #include "app/scenes/Scenes.h"
+#include "core/ui/popups/GeneralPopups.h"
+#include "engine/Node.h"
+#include "engine/draw/Canvas.h"
 
 namespace tavik {
 
-void BuildServerUnavailableScene(Node& /*root*/) {
-    // PENDING(services): build the scene
+void BuildServerUnavailableScene(Node& root) {
+    BuildServerUnavailableScreen(root.AddChild("Canvas").Add<Canvas>().Owner());
 }
 
 }  // namespace tavik

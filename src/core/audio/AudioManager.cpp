@@ -1,12 +1,14 @@
 #include "core/audio/AudioManager.h"
 
+#include "base/Json.h"
+#include "core/Managers.h"
 #include "core/audio/AudioGroups.h"
 #include "core/audio/AudioInfoContainer.h"
 #include "core/audio/AudioMusicPlayer.h"
 #include "core/audio/AudioPlayer.h"
 #include "core/audio/Sound.h"
-#include "engine/Application.h"
-#include "engine/Node.h"
+#include "core/preferences/UserPreferenceManager.h"
+#include "platform/Resources.h"
 
 namespace tavik {
 namespace {
@@ -57,23 +59,26 @@ void AudioManager::StopSound() {
     SoundsPlayer->Stop();
 }
 
-// PENDING(popups): write the four settings to the preferences
 void AudioManager::SetSoundsVolume(float volume) {
     if (std::exchange(_soundVolume, volume) == volume) return;
+    Managers::Preferences().SetSoundVolume(volume);
     SoundsPlayer->SetVolume(volume);
 }
 
 void AudioManager::SetSoundsEnabled(bool enabled) {
+    Managers::Preferences().SetSoundsEnabled(enabled);
     _soundEnabled = enabled;
     SoundsPlayer->SetSoundsEnabled(enabled);
 }
 
 void AudioManager::SetMusicVolume(float volume) {
     if (std::exchange(_musicVolume, volume) == volume) return;
+    Managers::Preferences().SetMusicVolume(volume);
     MusicPlayer->SetVolume(volume);
 }
 
 void AudioManager::SetMusicEnabled(bool enabled) {
+    Managers::Preferences().SetMusicEnabled(enabled);
     _musicEnabled = enabled;
     MusicPlayer->SetMusicEnabled(enabled);
 }

@@ -104,9 +104,12 @@ SDL_Texture* Renderer::TextureOf(const std::shared_ptr<const Picture>& picture) 
     return texture.get();
 }
 
-// Every halving averages four pixels and every doubling back rounds them off, which together is close to a Gaussian.
+// Halving with a smear and doubling back again is close to a Gaussian blur, and needs no shader.
 SDL_Texture* Renderer::BlurFrame(int steps) {
-    for (int step = 1; step <= steps; ++step) Resample(Level(step - 1), Level(step));
+    for (int step = 1; step <= steps; ++step) {
+        Resample(Level(step - 1), Level(step));
+        if (step > 1) Smear(Level(step - 1));
+    }
     for (int step = steps - 1; step >= 1; --step) Resample(Level(step + 1), Level(step));
     SDL_SetRenderTarget(_renderer.get(), Level(0));
     BlendPremultiplied(Level(1));
@@ -126,6 +129,19 @@ void Renderer::Resample(SDL_Texture* from, SDL_Texture* to) {
     SDL_SetRenderTarget(_renderer.get(), to);
     SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(_renderer.get(), from, nullptr, nullptr);
+}
+
+void Renderer::Smear(SDL_Texture* from) {
+    constexpr Vec2 kShifts[] = {{-0.75f, -0.75f}, {0.75f, -0.75f}, {-0.75f, 0.75f}, {0.75f, 0.75f}};
+    const Vec2 size = OutputSize();
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+    int copies = 1;
+    for (const Vec2 shift : kShifts) {
+        const SDL_FRect place{shift.x, shift.y, size.x, size.y};
+        SDL_SetTextureAlphaMod(from, static_cast<Uint8>(SDL_ALPHA_OPAQUE / ++copies));
+        SDL_RenderCopyF(_renderer.get(), from, nullptr, &place);
+    }
+    SDL_SetTextureAlphaMod(from, SDL_ALPHA_OPAQUE);
 }
 
 }  // namespace tavik

@@ -33,6 +33,8 @@ private:
     /// The frame at step 0, and ever smaller copies of it.
     SDL_Texture* Level(int step);
     void Resample(SDL_Texture* from, SDL_Texture* to);
+    /// Averages the current target with slightly shifted copies of the texture that it was resampled from.
+    void Smear(SDL_Texture* from);
 
     Handle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
     std::map<std::weak_ptr<const Picture>, Texture, std::owner_less<>> _textures;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/Managers.h"
+#include "core/device/QualityManager.h"
 #include "engine/Node.h"
 #include "engine/draw/BlurImage.h"
 #include "engine/draw/Shape.h"
@@ -10,7 +12,6 @@
 namespace tavik {
 namespace {
 
-constexpr int kTopQuality = 2;
 constexpr float kOpenIteration = 1, kOpenSize = 0.5f, kOpenBlackout = 0.5f;
 constexpr Color kBlurTint{0.58f, 0.62f, 0.66f};
 
@@ -34,8 +35,10 @@ Tween BlurHelper::Blur(bool blurred, float seconds) {
 }
 
 void BlurHelper::Start() {
-    // PENDING(popups): follow the quality service
-    OnQualityChanged(kTopQuality);
+    if (auto* quality = Managers::Find<QualityManager>()) {
+        quality->QualityChanged.Subscribe(*this, &BlurHelper::OnQualityChanged);
+        OnQualityChanged(quality->GetQuality());
+    }
 }
 
 void BlurHelper::LateUpdate() {
@@ -54,7 +57,7 @@ void BlurHelper::LateUpdate() {
 void BlurHelper::OnQualityChanged(int level) {
     const bool wasShown = Backdrop() && Backdrop()->Owner().IsActive();
     SetBackdropActive(false);
-    _blurEnabled = level == kTopQuality;
+    _blurEnabled = level == QualityManager::kTopQuality;
     SetBackdropActive(wasShown);
 }
 

@@ -1,0 +1,102 @@
+#include "core/ui/pictures/ImagesLoader.h"
+
+#include "base/Text.h"
+#include "core/GameSettings.h"
+#include "core/Managers.h"
+#include "core/ui/pictures/SpriteNormalizer.h"
+#include "engine/draw/Image.h"
+#include "platform/Resources.h"
+#include "platform/graphics/Picture.h"
+
+namespace tavik {
+namespace {
+
+using Source = ImgLoaderTask::Source;
+
+/// No view is larger, and a list of full-size photographs would fill the memory.
+constexpr int kLongestSide = 1024;
+
+bool IsWebAddress(std::string_view url) {
+    return url.starts_with("https://") || url.starts_with("http://");
+}
+
+void Write(const ImgLoaderTask& task, const Sprite& texture) {
+    if (!texture) return;
+    if (task.Image) task.Image->SetSprite(texture);
+    if (task.Normalizer) task.Normalizer->Normalize(texture);
+}
+
+}  // namespace
+
+void ImagesLoader::LoadImg(std::string_view url, Ref<SpriteNormalizer> normalizer, bool disableCache,
+                           bool useTransparent) {
+    Request({std::string(url), nullptr, normalizer, disableCache, useTransparent});
+}
+
+void ImagesLoader::LoadImg(std::string_view url, Ref<Image> image) {
+    Request({std::string(url), image});
+}
+
+void ImagesLoader::LoadPackagedImg(std::string name, Ref<SpriteNormalizer> normalizer) {
+    Enqueue({.Url = std::move(name), .Normalizer = normalizer, .From = Source::Package});
+}
+
+void ImagesLoader::LoadDeviceImg(std::string path, Ref<SpriteNormalizer> normalizer) {
+    Enqueue({.Url = std::move(path), .Normalizer = normalizer, .From = Source::Device});
+}
+
+void ImagesLoader::Request(ImgLoaderTask task) {
+    if (task.Url.empty() || task.Url == "null") {
+        Supersede(task);
+        return Write(task, DefaultOf(task.UseTransparentDefault || task.Image));
+    }
+    if (!Contains(task.Url, "https://") && !Contains(task.Url, "http://")) task.Url.insert(0, Managers::Settings().Host());
+    Enqueue(std::move(task));
+}
+
+void ImagesLoader::Enqueue(ImgLoaderTask task) {
+    _tasks.push_back(std::move(task));
+    if (!_isDownloadingNow) ServeTasks();
+}
+
+void ImagesLoader::Supersede(const ImgLoaderTask& task) {
+    const auto sharesTarget = [&task](const ImgLoaderTask& other) {
+        return other.Image == task.Image && other.Normalizer == task.Normalizer;
+    };
+    std::erase_if(_tasks, sharesTarget);
+    if (sharesTarget(_currentTask)) _currentTask = {};
+}
+
+void ImagesLoader::ServeTasks() {
+    _isDownloadingNow = true;
+    while (!_tasks.empty()) {
+        _currentTask = std::move(_tasks.front());
+        _tasks.pop_front();
+        if (!_currentTask.Image && !_currentTask.Normalizer) continue;
+
+        if (_currentTask.From == Source::Package) {
+            if (const auto bytes = Resources::Read(_currentTask.Url)) Deliver(*bytes);
+        } else if (_currentTask.From == Source::Device) {
+            Deliver(ReadWholeFile(_currentTask.Url).value_or(""));
+        } else if (IsWebAddress(_currentTask.Url)) {
+            return Download();
+        } else {
+            Deliver({});
+        }
+    }
+    _isDownloadingNow = false;
+}
+
+void ImagesLoader::Download() {
+    // PENDING(popups): fetch it over HTTP
+    Deliver({});
+    ServeTasks();
+}
+
+void ImagesLoader::Deliver(std::string_view bytes) {
+    const auto picture = Picture::Decode(bytes);
+    Write(_currentTask,
+          picture ? Sprite(picture->LimitedTo(kLongestSide)) : DefaultOf(_currentTask.UseTransparentDefault));
+}
+
+}  // namespace tavik

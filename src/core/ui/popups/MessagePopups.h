@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tavik {
+class Node;
+}
+
+namespace tavik::ui {
+
+/// Adds every popup that is only a message, but for the kinds that the scene already has. Call it last.
+void AddMessagePopups(Node& parent);
+
+}  // namespace tavik::ui
