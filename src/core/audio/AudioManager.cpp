@@ -1,6 +1,5 @@
 #include "core/audio/AudioManager.h"
 
-#include "base/Json.h"
 #include "core/Managers.h"
 #include "core/audio/AudioGroups.h"
 #include "core/audio/AudioInfoContainer.h"
@@ -8,7 +7,6 @@
 #include "core/audio/AudioPlayer.h"
 #include "core/audio/Sound.h"
 #include "core/preferences/UserPreferenceManager.h"
-#include "platform/Resources.h"
 
 namespace tavik {
 namespace {

@@ -42,7 +42,8 @@ DebugAudioMenu& BuildDebugAudioMenu(Node& parent) {
     addMaster("DebugAudio/Sounds", menu.SoundSlider, menu.SoundLabel, &DebugAudioMenu::OnSoundChanged);
 
     menu.Panel = root.Add<DebugAudioMenuPanel>();
-    menu.Panel->Scroller = ui::List(page.Body, {.RowHeight = kRowHeight}).SetCells(BuildItem, *menu.Panel, &DebugAudioMenuPanel::FillCell);
+    menu.Panel->Scroller =
+        ui::List(page.Body, {.RowHeight = kRowHeight}).SetCells(BuildItem, *menu.Panel, &DebugAudioMenuPanel::FillCell);
     return menu;
 }
 

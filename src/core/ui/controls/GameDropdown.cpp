@@ -73,11 +73,12 @@ void GameDropdown::ShowItems() {
     CoverFrame(FakeRect->SetActive(true), *StartRect);
 
     const float frame = FrameTime * TimeScale;
-    _sequence = NewSequence()
-                    .Join(Fade(Blackout, kBlackoutAlpha, 5 * frame))
-                    .Join(Chain(MorphFrame(FakeRect, EndRect, 7 * frame).Ease(ease::InOutCubic), Activate(FakeRect, false)))
-                    .Join(Fade(FakeImage, 1, 5 * frame))
-                    .Join(Fade(ItemsGroup, 1, 3 * frame).Delay(4 * frame));
+    _sequence =
+        NewSequence()
+            .Join(Fade(Blackout, kBlackoutAlpha, 5 * frame))
+            .Join(Chain(MorphFrame(FakeRect, EndRect, 7 * frame).Ease(ease::InOutCubic), Activate(FakeRect, false)))
+            .Join(Fade(FakeImage, 1, 5 * frame))
+            .Join(Fade(ItemsGroup, 1, 3 * frame).Delay(4 * frame));
 }
 
 void GameDropdown::HideItems() {

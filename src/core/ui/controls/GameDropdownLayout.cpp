@@ -30,7 +30,8 @@ GameDropdownItem& BuildItem(Node& slot, PickType type, int value) {
     item.Value = value;
 
     item.ActiveContent = ItemRow(slot).SetName(fmt::format("Item {}", value));
-    item.Localize = ui::Grow(ui::Text(*item.ActiveContent, ItemWords(type, value), {.OneLine = true})).Owner().GetOrAdd<Localize>();
+    item.Localize =
+        ui::Grow(ui::Text(*item.ActiveContent, ItemWords(type, value), {.OneLine = true})).Owner().GetOrAdd<Localize>();
     item.SelectedMark = ui::Icon(*item.ActiveContent, "check", kMarkSize, theme::kGold).Owner();
     ui::Pressable(*item.ActiveContent).OnClick(item, &GameDropdownItem::OnClick);
 
@@ -53,8 +54,11 @@ void BuildList(GameDropdown& dropdown, Node& canvas, const std::vector<int>& val
     const int columns = (CountOf(values) + kMostRows - 1) / kMostRows;
     const int rows = (CountOf(values) + columns - 1) / columns;
     const Vec2 padding{kListPadding, kListPadding};
-    const Vec2 cell{std::max((width - 2 * kListPadding) / static_cast<float>(columns), kNarrowestItem), theme::kControlHeight};
-    const auto cells = [&](int across, int down) { return cell * Vec2{static_cast<float>(across), static_cast<float>(down)}; };
+    const Vec2 cell{std::max((width - 2 * kListPadding) / static_cast<float>(columns), kNarrowestItem),
+                    theme::kControlHeight};
+    const auto cells = [&](int across, int down) {
+        return cell * Vec2{static_cast<float>(across), static_cast<float>(down)};
+    };
 
     Node& plate = list.AddChild("Items").SetSize(cells(columns, rows) + padding * 2);
     ui::Background(plate, theme::kControl).SetShadow(20, {0, -6}, 0.45f);
@@ -76,7 +80,8 @@ DropdownView BuildDropdown(Node& parent, std::string name, PickType type, const 
     dropdown.PickTypeValue = type;
     dropdown.Value = values.at(0);
     dropdown.StartRect = root;
-    dropdown.CurrentTypeLabel = ui::Grow(ui::Text(root, {}, {.Name = "Value", .Weight = FontWeight::Medium, .OneLine = true}));
+    dropdown.CurrentTypeLabel =
+        ui::Grow(ui::Text(root, {}, {.Name = "Value", .Weight = FontWeight::Medium, .OneLine = true}));
     ui::Icon(root, "expand_more", theme::kIconSize, theme::kMuted);
     BuildList(dropdown, Ref(parent.GetInParents<Canvas>())->Owner(), values, width);
 

@@ -1,5 +1,6 @@
 #include "core/ui/pictures/ImagesLoader.h"
 
+#include "base/Algorithms.h"
 #include "base/Text.h"
 #include "core/GameSettings.h"
 #include "core/Managers.h"
@@ -7,6 +8,7 @@
 #include "engine/draw/Image.h"
 #include "platform/Resources.h"
 #include "platform/graphics/Picture.h"
+#include "platform/net/HttpTransport.h"
 
 namespace tavik {
 namespace {
@@ -15,6 +17,14 @@ using Source = ImgLoaderTask::Source;
 
 /// No view is larger, and a list of full-size photographs would fill the memory.
 constexpr int kLongestSide = 1024;
+constexpr float kTimeoutSeconds = 3;
+constexpr std::size_t kMostRecent = 64;
+constexpr double kFreshSeconds = 300;
+
+Sprite Decode(std::string_view bytes) {
+    const auto picture = Picture::Decode(bytes);
+    return picture ? Sprite(picture->LimitedTo(kLongestSide)) : Sprite();
+}
 
 bool IsWebAddress(std::string_view url) {
     return url.starts_with("https://") || url.starts_with("http://");
@@ -50,7 +60,8 @@ void ImagesLoader::Request(ImgLoaderTask task) {
         Supersede(task);
         return Write(task, DefaultOf(task.UseTransparentDefault || task.Image));
     }
-    if (!Contains(task.Url, "https://") && !Contains(task.Url, "http://")) task.Url.insert(0, Managers::Settings().Host());
+    if (!Contains(task.Url, "https://") && !Contains(task.Url, "http://"))
+        task.Url.insert(0, Managers::Settings().Host());
     Enqueue(std::move(task));
 }
 
@@ -64,7 +75,7 @@ void ImagesLoader::Supersede(const ImgLoaderTask& task) {
         return other.Image == task.Image && other.Normalizer == task.Normalizer;
     };
     std::erase_if(_tasks, sharesTarget);
-    if (sharesTarget(_currentTask)) _currentTask = {};
+    if (sharesTarget(_currentTask)) _currentTask = {_currentTask.Url};
 }
 
 void ImagesLoader::ServeTasks() {
@@ -75,9 +86,11 @@ void ImagesLoader::ServeTasks() {
         if (!_currentTask.Image && !_currentTask.Normalizer) continue;
 
         if (_currentTask.From == Source::Package) {
-            if (const auto bytes = Resources::Read(_currentTask.Url)) Deliver(*bytes);
+            Write(_currentTask, Decode(Resources::Read(_currentTask.Url).value_or("")));
         } else if (_currentTask.From == Source::Device) {
-            Deliver(ReadWholeFile(_currentTask.Url).value_or(""));
+            Deliver(Decode(ReadWholeFile(_currentTask.Url).value_or("")));
+        } else if (const Sprite recent = FindRecent(_currentTask)) {
+            Deliver(recent);
         } else if (IsWebAddress(_currentTask.Url)) {
             return Download();
         } else {
@@ -88,15 +101,26 @@ void ImagesLoader::ServeTasks() {
 }
 
 void ImagesLoader::Download() {
-    // PENDING(popups): fetch it over HTTP
-    Deliver({});
+    HttpRequest request{.Url = _currentTask.Url, .ConnectTimeout = kTimeoutSeconds, .Timeout = kTimeoutSeconds};
+    App().Get<HttpTransport>().Send(std::move(request), {*this, &ImagesLoader::OnDownloaded});
+}
+
+void ImagesLoader::OnDownloaded(const HttpResponse& response) {
+    const Sprite picture = response.IsOk() ? Decode(response.Body) : Sprite();
+    std::erase_if(_recent, [this](const Recent& recent) { return recent.url == _currentTask.Url; });
+    if (picture) _recent.push_back({_currentTask.Url, picture, App().Time().RealTime() + kFreshSeconds});
+    if (_recent.size() > kMostRecent) _recent.pop_front();
+    Deliver(picture);
     ServeTasks();
 }
 
-void ImagesLoader::Deliver(std::string_view bytes) {
-    const auto picture = Picture::Decode(bytes);
-    Write(_currentTask,
-          picture ? Sprite(picture->LimitedTo(kLongestSide)) : DefaultOf(_currentTask.UseTransparentDefault));
+Sprite ImagesLoader::FindRecent(const ImgLoaderTask& task) const {
+    const Recent* recent = task.DisableCache ? nullptr : FindBy(_recent, &Recent::url, task.Url);
+    return recent && App().Time().RealTime() < recent->freshUntil ? recent->picture : Sprite();
+}
+
+void ImagesLoader::Deliver(const Sprite& picture) const {
+    Write(_currentTask, picture ? picture : DefaultOf(_currentTask.UseTransparentDefault));
 }
 
 }  // namespace tavik

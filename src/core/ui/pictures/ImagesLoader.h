@@ -11,6 +11,7 @@ namespace tavik {
 
 class Image;
 class SpriteNormalizer;
+struct HttpResponse;
 
 struct ImgLoaderTask {
     enum class Source { Web, Package, Device };
@@ -42,19 +43,29 @@ public:
     void LoadDeviceImg(std::string path, Ref<SpriteNormalizer> normalizer);
 
 private:
+    /// The HTTP transport has no cache, and a scrolling list asks for the same pictures again and again.
+    struct Recent {
+        std::string url;
+        Sprite picture;
+        double freshUntil;
+    };
+
     void Request(ImgLoaderTask task);
     void Enqueue(ImgLoaderTask task);
     /// Keeps earlier requests from writing into the task's target.
     void Supersede(const ImgLoaderTask& task);
     void ServeTasks();
     void Download();
-    /// Shows the picture in `bytes`, or the default if there is none.
-    void Deliver(std::string_view bytes);
+    void OnDownloaded(const HttpResponse& response);
+    Sprite FindRecent(const ImgLoaderTask& task) const;
+    /// Shows the picture, or the default if there is none.
+    void Deliver(const Sprite& picture) const;
     const Sprite& DefaultOf(bool transparent) const { return transparent ? TransparentDefaultTexture : DefaultTexture; }
 
     std::deque<ImgLoaderTask> _tasks;
     bool _isDownloadingNow = false;
     ImgLoaderTask _currentTask;
+    std::deque<Recent> _recent;
 };
 
 }  // namespace tavik

@@ -53,7 +53,8 @@ void BlurWarningPopupAnim::Show() {
 }
 
 void BlurWarningPopupAnim::Hide() {
-    _sequence = Play(Together(Disappear(), BlurHelper->Blur(false, kBlurOutSeconds)).OnComplete([this] { SetShown(false); }));
+    _sequence =
+        Play(Together(Disappear(), BlurHelper->Blur(false, kBlurOutSeconds)).OnComplete([this] { SetShown(false); }));
 }
 
 void BlurWarningPopupAnim::HideImmediately() {

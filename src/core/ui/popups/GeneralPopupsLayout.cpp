@@ -45,7 +45,9 @@ PopupRateUs& BuildRateUsPopup(Node& parent) {
     for (int i = 0; i < kStars; ++i) ui::Icon(stars, "star", 64, theme::kGold);
     ui::Paragraph(dialog.Body, "Popup/RateUs/Text");
     ui::QuietButton(dialog.Actions, "Common/Later").OnClick(popup, &Popup::Hide);
-    ui::GoldButton(dialog.Actions, "Popup/RateUs/Rate").OnClick(popup, &PopupRateUs::RateUs).OnClick(popup, &Popup::Hide);
+    ui::GoldButton(dialog.Actions, "Popup/RateUs/Rate")
+        .OnClick(popup, &PopupRateUs::RateUs)
+        .OnClick(popup, &Popup::Hide);
     return popup;
 }
 
@@ -73,7 +75,8 @@ PopupServerUnavailable& BuildServerUnavailableScreen(Node& parent) {
     auto& screen = dialog.Add<PopupServerUnavailable>();
     ui::Emblem(dialog.Body, "cloud_off");
     ui::Paragraph(dialog.Body, "Popup/ServerUnavailable/Text");
-    ui::GoldButton(dialog.Actions, "Popup/ServerUnavailable/Quit").OnClick(screen, &PopupServerUnavailable::CloseApplication);
+    ui::GoldButton(dialog.Actions, "Popup/ServerUnavailable/Quit")
+        .OnClick(screen, &PopupServerUnavailable::CloseApplication);
     dialog.Content.SetActive(true);
     return screen;
 }
