@@ -15,7 +15,7 @@ class Label;
 /// A label that counts down to a moment.
 class TimerTranslated : public Component {
 public:
-    using Duration = UtcTime::duration;
+    using Duration = DateTime::duration;
 
     /// Each number is the whole time left in its unit, rounded, instead of that unit's part of it.
     bool UseTotal = false;
@@ -44,7 +44,7 @@ private:
     Routine CountDown();
     std::string Format(Duration remaining) const;
 
-    std::optional<UtcTime> _endTime;
+    std::optional<DateTime> _endTime;
     Task _countdown;
 };
 
