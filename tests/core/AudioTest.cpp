@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "core/audio/AudioGroups.h"
+#include "core/audio/AudioInfoContainer.h"
+#include "core/audio/AudioManager.h"
+#include "core/audio/AudioPlayer.h"
+#include "core/audio/DebugAudioMenu.h"
+#include "core/audio/SoundTrack.h"
+#include "core/preferences/UserPreferenceManager.h"
+#include "platform/Resources.h"
+#include "platform/sound/DeviceMixer.h"
+#include "platform/sound/SilentMixer.h"
+#include "support/TestGame.h"
+#include "support/TestView.h"
+
+namespace tavik {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class AudioTest : public testing::Test {
+protected:
+    AudioTest() {
+        for (const char* scene : {"legacy main menu", "legacy game play", "other"}) App().AddScene(scene, [](Node&) {});
+    }
+
+    std::vector<std::string> Heard() const {
+        std::vector<std::string> clips;
+        for (const Playback& playback : mixer.Playing()) clips.push_back(playback.Clip);
+        return clips;
+    }
+    void Open(std::string_view scene, double seconds) {
+        App().LoadScene(scene);
+        game.Run(seconds);
+    }
+
+    TestGame game;
+    AudioManager& audio = Managers::Audio();
+    SilentMixer& mixer = dynamic_cast<SilentMixer&>(AppMixer());
+    std::vector<AudioClipInfo>& entries = audio.SoundsPlayer->SoundsContainer->clips;
+};
+
+TEST_F(AudioTest, EffectsShareTenSourcesAndRespectTheirEntries) {
+    entries = {{"plain", "", {"a"}, 0.8f}, {"solo", "", {"b"}, 1, true}, {"first", "", {"c"}, 1, true, true}, {"mute"}};
+    for (const char* name : {"solo", "solo", "first", "first", "mute", "unknown", ""}) audio.PlaySound(name);
+    EXPECT_THAT(mixer.Played(), ElementsAre("b", "c", "c"));
+    EXPECT_THAT(Heard(), ElementsAre("b", "c"));
+
+    for (int i = 0; i < 10; ++i) audio.PlaySound("plain");
+    audio.PlaySound("plain", 0.5f);
+    EXPECT_EQ(Heard(), std::vector<std::string>(10, "a"));
+    EXPECT_FLOAT_EQ(mixer.Playing().front().Volume, 0.8f);
+    EXPECT_FLOAT_EQ(mixer.Playing().back().Volume, 0.4f);
+
+    audio.SetSoundsEnabled(false);
+    audio.PlaySound("plain");
+    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_FALSE(Managers::Preferences().SoundsEnabled());
+}
+
+TEST_F(AudioTest, VolumesReachTheMixerInDecibelsAndAreKept) {
+    game.Run(0.3);
+    EXPECT_EQ(mixer.Parameter(Mixer::kSoundVolume), 0);
+    EXPECT_NEAR(mixer.Parameter(Mixer::kMusicVolume), -6.02f, 0.01f);
+    audio.SetMusicVolume(0);
+    EXPECT_EQ(mixer.Parameter(Mixer::kMusicVolume), -80);
+
+    game.Restart();
+    EXPECT_EQ(Managers::Audio().MusicVolume(), 0);
+}
+
+TEST_F(AudioTest, MusicFollowsTheScenesAndRepeats) {
+    Open("legacy main menu", 0.9);
+    EXPECT_THAT(Heard(), IsEmpty());
+    game.Run(0.2);
+    Open("other", 1);
+    Open("legacy main menu", 1);
+    EXPECT_THAT(mixer.Played(), ElementsAre("main menu music"));
+
+    // The old track runs out during the cross-fade, which must not start the new one again.
+    App().Step(SilentMixer::kMusicSeconds - 2.5);
+    Open("legacy game play", 0.2);
+    ASSERT_THAT(Heard(), ElementsAre("main menu music", "game play music"));
+    EXPECT_LT(mixer.Playing()[0].Volume, mixer.Playing()[1].Volume);
+    game.Run(4);
+    EXPECT_THAT(mixer.Played(), ElementsAre("main menu music", "game play music"));
+
+    App().SetPaused(true);
+    App().Step(SilentMixer::kMusicSeconds);
+    App().SetPaused(false);
+    game.Run(0.1);
+    EXPECT_EQ(mixer.Played().size(), 2u);
+    App().Step(SilentMixer::kMusicSeconds);
+    EXPECT_EQ(mixer.Played().size(), 3u);
+
+    audio.SetMusicEnabled(false);
+    EXPECT_THAT(Heard(), IsEmpty());
+    audio.SetMusicEnabled(true);
+    EXPECT_THAT(Heard(), ElementsAre("game play music"));
+}
+
+TEST_F(AudioTest, ATrackWaitsLoopsForItsTimeAndRemovesItself) {
+    const Ref<SoundTrack> track = SoundTrack::PlaySound("tick", 1, 1, 1.2f, 0.5f);
+    int laps = 0;
+    track->complete_action.Subscribe(audio, [&laps] { ++laps; });
+    game.Run(0.4);
+    EXPECT_THAT(Heard(), IsEmpty());
+    game.Run(1.2);
+    EXPECT_THAT(Heard(), ElementsAre("tick"));
+    game.Run(0.2);
+    EXPECT_EQ(laps, 2);
+    EXPECT_FALSE(track);
+}
+
+TEST_F(AudioTest, TheDebugPanelTriesOutAnEffect) {
+    entries = {{"plain", "", {"a"}, 0.8f}};
+    TestView view(App());
+    BuildDebugAudioMenu(view.Canvas()).Open();
+    view.Drag("Cell 0/Volume", {-600, 0});
+    view.Tap("Cell 0/Play");
+    EXPECT_EQ(entries[0].volume, 0);
+    EXPECT_THAT(mixer.Played(), ElementsAre("a"));
+}
+
+TEST(DeviceMixerTest, PlaysThePackagedClipsAndDoesWithoutADevice) {
+    const log::Capture log;
+    const auto folder = Resources::Find("sounds").value();
+    setenv("SDL_AUDIODRIVER", "no such driver", true);
+    EXPECT_FALSE(OpenDeviceMixer(folder));
+
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    const auto mixer = OpenDeviceMixer(folder);
+    ASSERT_TRUE(mixer);
+    const float length = mixer->Length("click");
+    EXPECT_GT(length, 0);
+    EXPECT_TRUE(mixer->IsPlaying(mixer->Play({.Clip = "click", .Loop = true}, 0)));
+    EXPECT_FALSE(mixer->IsPlaying(mixer->Play({"click"}, length + 1)));
+    EXPECT_FALSE(mixer->IsPlaying(mixer->Play({"missing"}, 0)));
+    EXPECT_TRUE(log.Contains("\"missing\" cannot be played"));
+}
+
+}  // namespace
+}  // namespace tavik
