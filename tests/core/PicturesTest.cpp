@@ -74,7 +74,8 @@ TEST_F(PicturesTest, AnAddressNeverReachesAFileOnTheDevice) {
         game.Run(0.1);
         EXPECT_EQ(view.CurrentSprite(), loader.DefaultTexture) << url;
     }
-    for (const HttpRequest& request : game.Server->Requests) EXPECT_TRUE(request.Url.starts_with("http")) << request.Url;
+    for (const HttpRequest& request : game.Server->Requests)
+        EXPECT_TRUE(request.Url.starts_with("http")) << request.Url;
 
     loader.LoadDeviceImg(file, view);
     EXPECT_EQ(view.CurrentSprite().Size(), kPhoto);
@@ -84,7 +85,8 @@ TEST_F(PicturesTest, ASpriteIsFittedToItsBox) {
     using enum SpriteNormalizer::TypeOfNormalize;
     SpriteNormalizer& view = NewView();
     view.BoundingBox = App().Root().AddChild().SetSize({100, 100});
-    for (const auto& [mode, size] : {std::pair{width, Vec2{100, 50}}, {inscribe, {100, 50}}, {height, {200, 100}}, {fill, {200, 100}}}) {
+    for (const auto& [mode, size] :
+         {std::pair{width, Vec2{100, 50}}, {inscribe, {100, 50}}, {height, {200, 100}}, {fill, {200, 100}}}) {
         view.typeOfNormalize = mode;
         view.Normalize(Sprite(Picture(20, 10)));
         EXPECT_EQ(view.Owner().Size(), size);

@@ -163,7 +163,8 @@ TEST_F(PopupsTest, EveryAnimationShowsItsPopupByEveryWayInAndLeavesNothingByEver
 
 TEST_F(PopupsTest, AFrameGrowsFromTheCellBeforeTheContentShows) {
     const auto& animation = AddAnimated<FromCellPopupAnim>(PopupType::NewRoomPass);
-    const Node& cell = view.Canvas().AddChild().SetSize({600, 600}).SetLocalScale(0.5f).AddChild().Stretch(10, 20, 300, 400);
+    const Node& cell =
+        view.Canvas().AddChild().SetSize({600, 600}).SetLocalScale(0.5f).AddChild().Stretch(10, 20, 300, 400);
     const auto offset = [&](const Node& node) {
         const Rect frame = animation.FakeBackgroundRect->WorldRect(), other = node.WorldRect();
         return (frame.Min() - other.Min()).Length() + (frame.Max() - other.Max()).Length();
