@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/draw/Sprite.h"
+
+namespace tavik {
+
+/// The pictures of one deck skin, by card code. It draws them in its first frames, so that no deal has to wait for one.
+class DeckAtlas : public Component {
+public:
+    /// `skin` is the skin's folder of art: "decks/deck_standard".
+    explicit DeckAtlas(std::string_view skin);
+
+    /// Empty for a code that the deck lacks.
+    Sprite GetSprite(std::string_view code) const;
+
+    void Start() override;
+
+private:
+    Routine Preload();
+
+    std::map<std::string, Sprite, std::less<>> _sprites;
+};
+
+}  // namespace tavik
