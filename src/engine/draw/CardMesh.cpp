@@ -13,6 +13,8 @@ constexpr int kBentCells = 14;
 constexpr float kLeastAngle = 0.1f;
 /// How much darker the sheet is where it is seen edge-on.
 constexpr float kEdgeOnShade = 0.45f;
+/// In lengths of the sheet.
+constexpr float kEyeDistance = 2.5f;
 
 /// The sheet as it lies in the world.
 struct Sheet {
@@ -21,6 +23,14 @@ struct Sheet {
     const MeshBend* bend;
 
     Vec3 At(Vec2 point) const { return toWorld.Point(bend ? bend->Apply(point, area.height) : WithZ(point)); }
+    bool LiesFlat() const { return !bend && std::abs(toWorld.right.z) + std::abs(toWorld.up.z) < 1e-3f; }
+
+    /// The camera has no perspective, so the sheet brings its own: what is nearer than its middle looks larger.
+    Vec2 Project(Vec3 world) const {
+        const Vec3 offset = world - toWorld.origin;
+        const float eye = kEyeDistance * area.height * toWorld.up.Length();
+        return toWorld.origin.XY() + offset.XY() * (eye > 0 ? eye / (eye + offset.z) : 1);
+    }
 
     float LightAt(Vec2 point) const {
         const Vec3 here = At(point);
@@ -37,7 +47,7 @@ struct Side {
 };
 
 Side ShapeSide(const Sheet& sheet, const Sprite::Raster& raster, Color tint, bool isFace) {
-    const int cells = sheet.bend ? kBentCells : 1;
+    const int cells = sheet.LiesFlat() ? 1 : kBentCells;
     const Rect padded = raster.Around(sheet.area);
     Side side{.texture = raster.Texture};
     std::vector<float> depths;
@@ -46,7 +56,7 @@ Side ShapeSide(const Sheet& sheet, const Sprite::Raster& raster, Color tint, boo
             const Vec2 share = Vec2{static_cast<float>(column), static_cast<float>(row)} / static_cast<float>(cells);
             const Vec2 point = padded.Min() + padded.Size() * share;
             const Vec3 world = sheet.At(point);
-            side.mesh.Vertices.push_back({world.XY(),
+            side.mesh.Vertices.push_back({sheet.Project(world),
                                           (tint * sheet.LightAt(point)).WithAlpha(tint.a),
                                           {isFace ? 1 - share.x : share.x, 1 - share.y}});
             depths.push_back(world.z);

@@ -17,9 +17,10 @@ namespace {
 /// A deck, the copies of the last trick and two tricks being swept away.
 constexpr int kPoolSize = 50;
 constexpr float kCornerRadius = 14;
+constexpr Vec2 kShadowSpread{6, 6};
 
 SpriteHighlight& BuildFadingShadow(Node& card, std::string name, Vec3 offset, float softness) {
-    Node& node = card.AddChild(std::move(name)).SetLocalPosition(offset).SetSize(kCardSize);
+    Node& node = card.AddChild(std::move(name)).SetLocalPosition(offset).SetSize(kCardSize + kShadowSpread);
     auto& shadow = node.Add<SpriteHighlight>();
     shadow.Sprite = node.Add<Shape>(kBlack, kCornerRadius).SetSoftness(softness);
     return shadow;
@@ -36,7 +37,7 @@ CardAnimation& BuildAnimation(Card& card) {
     // A card of the own hand is turned over, so its own right and front are the screen's left and back.
     animation.ShadowLeft = BuildFadingShadow(node, "ShadowLeft", {3, -2, -1}, 8);
     animation.ShadowOther = BuildFadingShadow(node, "ShadowOther", {0, 0, 1}, 8);
-    animation.ShadowOnTable = BuildFadingShadow(node, "ShadowOnTable", {}, 8);
+    animation.ShadowOnTable = BuildFadingShadow(node, "ShadowOnTable", {}, 10);
     return animation;
 }
 

@@ -39,8 +39,7 @@ void FilledTimer::Run(Milliseconds duration, Milliseconds timeLeft, Milliseconds
     _duration = duration;
     _durationTotal = duration + timePenalty;
 
-    FirstFilledImage->SetEnabled(true);
-    SecondFilledImage->SetEnabled(true);
+    for (const auto& image : {Track, FirstFilledImage, SecondFilledImage}) image->SetEnabled(true);
     ZeroFilledImage->SetEnabled(timePenalty > kShortestPenalty);
     ZeroFilledImage->SetFillAmount(Share(timePenalty, _durationTotal));
 
@@ -50,7 +49,7 @@ void FilledTimer::Run(Milliseconds duration, Milliseconds timeLeft, Milliseconds
 
 void FilledTimer::Stop() {
     _routine.Cancel();
-    for (const auto& image : {FirstFilledImage, SecondFilledImage, ZeroFilledImage}) image->SetEnabled(false);
+    for (const auto& image : {Track, FirstFilledImage, SecondFilledImage, ZeroFilledImage}) image->SetEnabled(false);
     SetAlpha(*SecondFilledImage, 0);
 }
 

@@ -19,6 +19,8 @@ public:
     Ref<Graphic> FirstFilledImage, SecondFilledImage;
     /// Marks the share of the ring that is penalty time.
     Ref<Graphic> ZeroFilledImage;
+    /// The whole ring, dark, to set the others off against any league frame.
+    Ref<Graphic> Track;
 
     void Init() { Stop(); }
     /// The first warning comes when a third of the time has gone; the second, with a quarter left, may also vibrate.

@@ -41,10 +41,11 @@ constexpr BySide<SeatPlace> kSeatPlaces{
 
 constexpr float kAvatarSize = 84;
 constexpr float kFrameSize = kAvatarSize / 0.7f;
-constexpr float kTimerSize = 104;
+constexpr float kTimerSize = 106;
 constexpr float kTimerWidth = 7;
-constexpr Color kTimerCalm = Color::Hex(0x90FFA4);
-constexpr Color kTimerUrgent = Color::Hex(0xFF5040);
+constexpr float kTimerRim = 2;
+constexpr Color kTimerCalm = Color::Hex(0x5CFF8A);
+constexpr Color kTimerUrgent = Color::Hex(0xFF3B30);
 
 constexpr Vec2 kNameSize{144, 32};
 constexpr Vec2 kBadgeCellSize{70, 32};
@@ -97,10 +98,12 @@ Node& BuildOfflineLock(Node& portrait) {
 
 FilledTimer& BuildTimer(Node& portrait) {
     Node& node = Square(portrait, "Timer", kTimerSize);
-    const auto ring = [&](Color color) -> Graphic& {
-        return node.Add<Shape>(color, kRound).SetOutline(kTimerWidth).SetFillMethod(FillMethod::Radial);
-    };
     auto& timer = node.Add<FilledTimer>();
+    timer.Track = node.Add<Shape>(theme::kInk.WithAlpha(0.9f), kRound).SetOutline(kTimerWidth + 2 * kTimerRim);
+    Node& rings = node.AddChild("Rings").Stretch(kTimerRim);
+    const auto ring = [&](Color color) -> Graphic& {
+        return rings.Add<Shape>(color, kRound).SetOutline(kTimerWidth).SetFillMethod(FillMethod::Radial);
+    };
     timer.FirstFilledImage = ring(kTimerCalm);
     timer.SecondFilledImage = ring(kTimerUrgent);
     timer.ZeroFilledImage = ring(kWhite);
