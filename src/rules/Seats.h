@@ -22,10 +22,10 @@ constexpr int WrapSeat(int number) {
 template <class T>
 using SeatMap = std::map<int, T>;
 
-/// 0 for a seat without an entry.
-inline int ValueOf(const SeatMap<int>& values, int seat) {
+/// `fallback` for a seat without an entry.
+inline int ValueOf(const SeatMap<int>& values, int seat, int fallback = 0) {
     const auto entry = values.find(seat);
-    return entry == values.end() ? 0 : entry->second;
+    return entry == values.end() ? fallback : entry->second;
 }
 
 /// A value for every seat.

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/Algorithms.h"
+#include "base/Ref.h"
 #include "platform/net/HttpTransport.h"
 #include "platform/net/WebSocket.h"
 
@@ -40,22 +41,40 @@ private:
     std::vector<std::pair<Callback<const HttpResponse&>, HttpResponse>> _due;
 };
 
-/// Websockets that never open.
+/// Websockets that open only when they are told to.
 class FakeWebSockets final : public WebSocketTransport {
 public:
     std::vector<std::string> OpenedUrls;
+    std::vector<std::string> Sent;
+    Ref<WebSocket> Latest;
+
+    void Accept() {
+        _isOpen = true;
+        Latest->Opened.Raise();
+    }
+    void Cut() {
+        _isOpen = false;
+        Latest->Closed.Raise(WebSocket::kAbnormalClosure, "");
+    }
 
     std::unique_ptr<WebSocket> Open(const WebSocketOptions& options) override {
         OpenedUrls.push_back(options.Url);
-        return std::make_unique<Silent>();
+        auto socket = std::make_unique<Socket>(*this);
+        Latest = socket.get();
+        return socket;
     }
     void Poll() override {}
 
 private:
-    struct Silent final : WebSocket {
-        bool IsOpen() const override { return false; }
-        void Send(std::string /*text*/) override {}
+    struct Socket final : WebSocket {
+        FakeWebSockets& Transport;
+
+        explicit Socket(FakeWebSockets& transport) : Transport(transport) {}
+        bool IsOpen() const override { return Transport._isOpen; }
+        void Send(std::string text) override { Transport.Sent.push_back(std::move(text)); }
     };
+
+    bool _isOpen = false;
 };
 
 }  // namespace tavik

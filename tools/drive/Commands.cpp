@@ -2,6 +2,7 @@
 
 #include "base/Algorithms.h"
 #include "base/Text.h"
+#include "drive/Autoplay.h"
 #include "drive/Driver.h"
 #include "engine/Application.h"
 
@@ -51,6 +52,7 @@ constexpr Command kCommands[] = {
     {"key", "KEY", "press Return, Backspace, Ctrl+A...", [](Call& c) { c.Game.Key(c.Rest); }},
     {"wait", "SECONDS", "let time pass", [](Call& c) { c.Game.Wait(c.TakeNumber()); }},
     {"until", "NAME", "wait, 30 s at most, for a node to be shown", [](Call& c) { c.Game.Until(c.Rest); }},
+    {"autoplay", "", "make legal moves at the table until the game ends", [](Call& c) { Autoplay(c.Game).PlayGame(); }},
     {"tree", "", "list the visible named nodes", [](Call& c) { c.Output = c.Game.Tree(); }},
     {"shot", "FILE", "save the screen as a PNG", [](Call& c) { c.Game.Shot(c.Rest); }},
     {"link", "URL", "open an invitation", [](Call& c) { c.Game.OpenLink(c.Rest); }},

@@ -46,9 +46,14 @@ void Pilot::Tap(std::string_view name) {
 }
 
 void Pilot::Drag(std::string_view name, Vec2 pixels) {
-    Hold(name);
+    const Vec2 from = Reach(name);
     const Screen& screen = Screen::Current();
-    const Vec2 from = _pointer, to = screen.ToWorld(screen.ToPixels(from) + pixels * Vec2{1, -1});
+    DragBetween(from, screen.ToWorld(screen.ToPixels(from) + pixels * Vec2{1, -1}));
+}
+
+void Pilot::DragBetween(Vec2 from, Vec2 to) {
+    Send(Kind::PointerDown, from);
+    Step();
     for (int frame = 1; frame <= kDragFrames; ++frame) {
         Send(Kind::PointerMove, Lerp(from, to, static_cast<float>(frame) / kDragFrames));
         Step();

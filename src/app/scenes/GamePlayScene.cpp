@@ -1,9 +1,10 @@
 #include "app/scenes/Scenes.h"
+#include "table/TableScene.h"
 
 namespace tavik {
 
-void BuildGamePlayScene(Node& /*root*/) {
-    // PENDING(table): build the scene
+void BuildGamePlayScene(Node& root) {
+    BuildTableScene(root);
 }
 
 }  // namespace tavik
