@@ -1,6 +1,7 @@
 #include "accounts/Nickname.h"
 
 #include "base/StringExtended.h"
+#include "engine/widgets/TextInput.h"
 #include "engine/Localization.h"
 
 namespace tavik {
@@ -9,15 +10,25 @@ namespace {
 constexpr std::size_t kMostLetters = 11;
 
 bool IsNameLetter(char32_t c) {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'А' && c <= U'я') || (c >= U'ა' && c <= U'ჰ');
+    return IsLatinOrRussianLetter(c) || (c >= U'ა' && c <= U'ჰ');
 }
 
 }  // namespace
+
+bool IsLatinOrRussianLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'А' && c <= U'я');
+}
 
 std::string ToNickname(std::string_view text) {
     std::u32string letters = DecodeUtf8(text);
     std::erase_if(letters, std::not_fn(IsNameLetter));
     return StringExtended::FirstCharToUpper(ToLower(EncodeUtf8(letters.substr(0, kMostLetters))));
+}
+
+void KeepNickname(TextInput& field) {
+    field.Changed.Subscribe(field, [&field](const std::string& text) {
+        if (const std::string nickname = ToNickname(text); nickname != text) field.SetText(nickname);
+    });
 }
 
 std::string GuestName() {

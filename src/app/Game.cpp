@@ -5,6 +5,9 @@
 #include "core/Managers.h"
 #include "core/scenes/TScenesManager.h"
 #include "platform/device/Device.h"
+#include "accounts/signin/platforms/SandboxNetworks.h"
+#include "core/ui/kit/Pieces.h"
+#include "platform/social/SocialNetworks.h"
 #include "platform/storage/SecureStore.h"
 
 namespace tavik {
@@ -23,6 +26,10 @@ constexpr Scene kScenes[] = {
     {scenes::kServerUnavailable, BuildServerUnavailableScene},
 };
 
+void ShowNotice(Device::Notice notice) {
+    ui::Toast(notice == Device::Notice::CopiedToClipboard ? "Device/Copied" : "Device/DropPicture");
+}
+
 }  // namespace
 
 void InstallGame(Application& app, Installation installation) {
@@ -33,6 +40,8 @@ void InstallGame(Application& app, Installation installation) {
                                                   : std::make_shared<FileSecureStore>(folders.Data));
     Device& device = app.Provide(std::move(installation.Device));
     app.Polling.Subscribe(app, [&device] { device.Poll(); });
+    device.NoticeRaised.Subscribe(app, ShowNotice);
+    app.Provide(MakeSandboxNetworks(ShowSandboxLogin));
 
     app.State<Managers::Setup>() = {std::move(installation.Settings), AddServices, StartServices};
     for (const auto [name, build] : kScenes) {

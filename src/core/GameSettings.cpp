@@ -143,6 +143,10 @@ const std::string& GameSettings::Host() const {
     }
 }
 
+std::string GameSettings::StorePage() const {
+    return StoreUrl + "?id=" + PercentEncode(ApplicationId);
+}
+
 const VirtualProduct* GameSettings::GetTable(std::string_view codename) const {
     return FindBy(Tables, &VirtualProduct::Codename, codename);
 }

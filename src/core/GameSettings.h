@@ -101,6 +101,8 @@ struct GameSettings {
 
     /// The scheme and host of the chosen game server, without a trailing "/".
     const std::string& Host() const;
+    /// This game's page in the store.
+    std::string StorePage() const;
     const VirtualProduct* GetTable(std::string_view codename) const;
     const VirtualProduct* GetDeck(std::string_view codename) const;
 

@@ -49,8 +49,7 @@ void ShowRateApp() {
 }
 
 void GoRateApp() {
-    const GameSettings& settings = Managers::Settings();
-    App().Get<Device>().OpenUrl(settings.StoreUrl + "?id=" + PercentEncode(settings.ApplicationId));
+    App().Get<Device>().OpenUrl(Managers::Settings().StorePage());
     CountReminder();
 }
 

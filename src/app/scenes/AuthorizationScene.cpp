@@ -1,9 +1,10 @@
+#include "accounts/signin/AuthorizationLogic.h"
 #include "app/scenes/Scenes.h"
 
 namespace tavik {
 
-void BuildAuthorizationScene(Node& /*root*/) {
-    // PENDING(signin): build the scene
+void BuildAuthorizationScene(Node& root) {
+    BuildSignInScreen(root);
 }
 
 }  // namespace tavik

@@ -1,9 +1,12 @@
+#include "accounts/startup/AuthStarter.h"
 #include "app/scenes/Scenes.h"
+#include "engine/Node.h"
+#include "engine/draw/Canvas.h"
 
 namespace tavik {
 
-void BuildStartScene(Node& /*root*/) {
-    // PENDING(signin): build the scene
+void BuildStartScene(Node& root) {
+    BuildStartScreen(root.AddChild("Canvas").Add<Canvas>().Owner());
 }
 
 }  // namespace tavik

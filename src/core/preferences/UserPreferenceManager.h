@@ -20,7 +20,7 @@ namespace tavik {
 
 enum class BotType;
 enum class GameRules;
-struct PopupArgs;
+struct ChangeCurrencyArgs;
 
 struct UserPreferenceManagerArgs {
     int SettingsVersion = 1;
@@ -49,7 +49,7 @@ public:
     bool OneMoreGameType = false;
     bool NewIOSSubProfile = false;
     bool IsShopOpened = false;
-    std::shared_ptr<const PopupArgs> ChangeCurrencyArgs;
+    std::shared_ptr<const tavik::ChangeCurrencyArgs> ChangeCurrencyArgs;
     bool IsFirstLounch = true;
     float HapticIntensityStart = 0, HapticIntensityEnd = 0.3f;
     float HapticSrarpnessStart = 0.3f, HapticSharpnessEnd = 0.7f;

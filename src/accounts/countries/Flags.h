@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/draw/Sprite.h"
+
+namespace tavik {
+
+class Image;
+class Label;
+
+inline constexpr const char* kDefaultCountry = "RUS";
+
+/// By three-letter code; the default country's for a code that has no flag.
+Sprite FlagOf(std::string_view code);
+
+/// One country in either picker.
+class FlagItem : public Component {
+public:
+    Ref<Image> Flag;
+    Ref<Label> Caption;
+    std::string CountryCode;
+    Callback<const std::string&> Picked;
+
+    void Init(const std::string& code);
+    void Pick() const { Picked(CountryCode); }
+};
+
+using ChooseCountyItem = FlagItem;
+using PickFlagItem = FlagItem;
+
+}  // namespace tavik
