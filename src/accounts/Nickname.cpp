@@ -1,8 +1,8 @@
 #include "accounts/Nickname.h"
 
 #include "base/StringExtended.h"
-#include "engine/widgets/TextInput.h"
 #include "engine/Localization.h"
+#include "engine/widgets/TextInput.h"
 
 namespace tavik {
 namespace {

@@ -1,12 +1,12 @@
 #include "app/Game.h"
 
+#include "accounts/signin/platforms/SandboxNetworks.h"
 #include "app/Services.h"
 #include "app/scenes/Scenes.h"
 #include "core/Managers.h"
 #include "core/scenes/TScenesManager.h"
-#include "platform/device/Device.h"
-#include "accounts/signin/platforms/SandboxNetworks.h"
 #include "core/ui/kit/Pieces.h"
+#include "platform/device/Device.h"
 #include "platform/social/SocialNetworks.h"
 #include "platform/storage/SecureStore.h"
 

@@ -13,6 +13,16 @@ Driver& Journey::NewPlayer(DriverOptions options) {
     return _players.emplace_back(World, std::move(options));
 }
 
+Driver& Journey::NewGuest(DriverOptions options) {
+    Driver& player = NewPlayer(std::move(options));
+    for (const char* button : {"LicenseTermsVersion/Accept", "PlayAsGuest", "GuestIOSAuth/Close"}) {
+        player.Until(button);
+        player.Tap(button);
+    }
+    player.UntilGone("GuestIOSAuth/Card");
+    return player;
+}
+
 void Journey::TearDown() {
     EXPECT_FALSE(Log.Contains("There is no term")) << "the log names it";
     if (!HasFailure()) return;

@@ -18,6 +18,8 @@ class Journey : public testing::Test {
 protected:
     /// Starts a game on a data folder of its own. All players share the server and step together.
     Driver& NewPlayer(DriverOptions options = {});
+    /// The same, taken through the terms, the guest sign-in and the welcome to the main menu.
+    Driver& NewGuest(DriverOptions options = {});
 
     void TearDown() override;
 

@@ -19,7 +19,8 @@ FlagItem& BuildListEntry(Node& cell) {
 }
 
 FlagItem& BuildGridCell(Node& cell) {
-    return BuildItem(ui::Stretched(ui::Column(cell, {.Gap = 2, .Along = Align::Center, .Across = Align::Center})), {72, 54});
+    return BuildItem(ui::Stretched(ui::Column(cell, {.Gap = 2, .Along = Align::Center, .Across = Align::Center})),
+                     {72, 54});
 }
 
 }  // namespace
@@ -28,7 +29,8 @@ ChooseCountry& BuildCountryList(Node& parent) {
     Node& panel = ui::Hidden(ui::Column(parent)).SetName("Countries");
     ui::Background(panel, theme::kInk, 0).SetShadow(16, {-4, 0}, 0.4f);
     auto& countries = panel.Add<ChooseCountry>();
-    countries.ListRoot = ui::List(panel, {.RowHeight = 64, .Padding = 12}).SetCells(BuildListEntry, countries, &ChooseCountry::FillItem);
+    countries.ListRoot =
+        ui::List(panel, {.RowHeight = 64, .Padding = 12}).SetCells(BuildListEntry, countries, &ChooseCountry::FillItem);
     return countries;
 }
 
@@ -36,7 +38,8 @@ PickFlag& BuildPickFlag(Node& parent) {
     const ui::PageView page = ui::Hidden(ui::Page(parent, "PickFlag", "SignIn/ChooseCountry"));
     auto& picker = page.Root.Add<PickFlag>();
     picker.Content = page.Root;
-    picker.ListRoot = ui::List(page.Body, {.RowHeight = 108, .Columns = 8}).SetCells(BuildGridCell, picker, &PickFlag::FillItem);
+    picker.ListRoot =
+        ui::List(page.Body, {.RowHeight = 108, .Columns = 8}).SetCells(BuildGridCell, picker, &PickFlag::FillItem);
     page.Header.Back.OnClick(picker, &PickFlag::Hide);
     return picker;
 }

@@ -25,7 +25,9 @@ constexpr int kPopupsOrder = 10, kCoverOrder = 20;
 
 void BuildSidePanel(Node& canvas, AuthScreenAnimator& animator) {
     Node& side = ui::Column(canvas, {.Gap = 4, .Padding = {20, theme::kMargin, 20, theme::kGap}}).SetName("Side");
-    side.SetAnchors(align::BottomLeft, align::TopLeft).SetPivot(align::Left).SetSizeDelta({animator.MiniProfileWidth, 0});
+    side.SetAnchors(align::BottomLeft, align::TopLeft)
+        .SetPivot(align::Left)
+        .SetSizeDelta({animator.MiniProfileWidth, 0});
     ui::Background(side, theme::kInk, 0).SetShadow(16, {4, 0}, 0.4f);
     ui::Art(side, "brand/logo", {270, 156});
     ui::Paragraph(side, "SignIn/Tagline", {.Size = 19, .Color = theme::kMuted});
@@ -54,11 +56,13 @@ Form BuildForm(Node& area, std::string name, Words title) {
 
 void BuildCountryChoice(const Form& form, Node& row, AuthScreenAnimator& animator) {
     ChooseCountry& countries = BuildCountryList(form.Root);
-    animator.ChooseCountry = countries.Owner().SetAnchors(align::BottomRight, align::TopRight).SetSizeDelta({kCountryListWidth, 0});
+    animator.ChooseCountry =
+        countries.Owner().SetAnchors(align::BottomRight, align::TopRight).SetSizeDelta({kCountryListWidth, 0});
     countries.LoginScreenAnimator = animator;
 
     Node& flag = ui::Background(row.AddChild("Country").SetSize({64, theme::kControlHeight})).Owner();
-    ui::Pressable(flag).OnClick(countries, [&countries] { countries.Owner().IsActive() ? countries.Hide() : countries.Show(); });
+    ui::Pressable(flag).OnClick(countries,
+                                [&countries] { countries.Owner().IsActive() ? countries.Hide() : countries.Show(); });
     countries.CountryImage = ui::Art(flag, {}, {44, 33}).SetSprite(FlagOf(countries.GetCountryCode()));
 
     // A guest's sign-up carries no country, so the chosen one follows it.
@@ -77,7 +81,8 @@ void BuildRegistration(Node& area, AuthScreenAnimator& animator, Node& block) {
     auto& guest = area.Add<HandleGuestIOS>();
     guest.Block = block;
 
-    ui::Sized(ui::GoldButton(form.Panel, "SignIn/PlayAsGuest", "play_arrow"), {0, 68}).OnClick(guest, &HandleGuestIOS::Check);
+    ui::Sized(ui::GoldButton(form.Panel, "SignIn/PlayAsGuest", "play_arrow"), {0, 68})
+        .OnClick(guest, &HandleGuestIOS::Check);
     ui::Caption(form.Panel, "SignIn/GuestHint", {.Centered = true});
     ui::Divider(form.Panel);
     ui::Paragraph(form.Panel, "SignIn/OrNewProfile", {.Size = 20});
@@ -93,7 +98,9 @@ Node& BuildLogin(Node& area, AuthScreenAnimator& animator, Node& block) {
     animator.LoginContainer = form.Root;
     Node& buttons = ui::Column(form.Panel, {.Gap = 12});
     for (const AuthType platform : kOfferedPlatforms) BuildSignInButton(buttons, platform, block);
-    ui::TextButton(form.Panel, "SignIn/WithEmail", "mail").OnClick(animator, [] { Popups().ShowPopup(PopupType::LegacyAuth); });
+    ui::TextButton(form.Panel, "SignIn/WithEmail", "mail").OnClick(animator, [] {
+        Popups().ShowPopup(PopupType::LegacyAuth);
+    });
     return buttons;
 }
 
@@ -127,7 +134,9 @@ AuthorizationLogic& BuildSignInScreen(Node& scene) {
     Node& area = canvas.AddChild("Forms");
     auto& animator = area.Add<AuthScreenAnimator>();
     area.Stretch(animator.MiniProfileWidth, 0, 0, 0).Add<Mask>();
-    ui::Art(area, "brand/splash", {}).Owner().Stretch(theme::kSmallGap, 96, kFormWidth + theme::kMargin + theme::kSmallGap, 96);
+    ui::Art(area, "brand/splash", {})
+        .Owner()
+        .Stretch(theme::kSmallGap, 96, kFormWidth + theme::kMargin + theme::kSmallGap, 96);
     BuildRegistration(area, animator, block);
     logic.ButtonsAndroid = BuildLogin(area, animator, block);
     BuildHelp(area, animator);

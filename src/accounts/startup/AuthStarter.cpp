@@ -28,7 +28,8 @@ void AuthStarter::Start() {
 }
 
 void AuthStarter::Update() {
-    _smoothProgress = Lerp(_smoothProgress, Managers::DLC().Progress(), Clamp01(App().Time().DeltaTime() * kProgressEasing));
+    _smoothProgress =
+        Lerp(_smoothProgress, Managers::DLC().Progress(), Clamp01(App().Time().DeltaTime() * kProgressEasing));
 }
 
 Routine AuthStarter::FollowDownloads() {
@@ -77,8 +78,9 @@ void AuthStarter::CheckPlatform() {
     const UserPreferenceManager& preferences = Managers::Preferences();
     if (!preferences.HasLegacyEmailPassword()) return OpenAuthorization();
     Managers::Analytics().SendAuthTry(NameOf(AuthType::legacy_ep));
-    Managers::Auth().SignUp(
-        {.AuthType = AuthType::legacy_ep, .Email = preferences.LegacyEmail(), .Password = preferences.LegacyPassword()});
+    Managers::Auth().SignUp({.AuthType = AuthType::legacy_ep,
+                             .Email = preferences.LegacyEmail(),
+                             .Password = preferences.LegacyPassword()});
 }
 
 void AuthStarter::OnPassedAuthorization(const HttpResponseResult& result) {

@@ -15,7 +15,8 @@ void BuildProgress(Node& parent, AuthStarter& starter) {
     Node& column = ui::Sized(ui::Column(parent, {.Gap = 12}), {kBarWidth, 0});
     Shape& bar = ui::ProgressBar(column, 12);
     starter.DLCProgress = bar;
-    starter.DLCProgressBG = ui::Background(bar.Owner(), theme::kGold.WithAlpha(0.3f), kRound).SetSoftness(8).SetFillAmount(0);
+    starter.DLCProgressBG =
+        ui::Background(bar.Owner(), theme::kGold.WithAlpha(0.3f), kRound).SetSoftness(8).SetFillAmount(0);
 
     Node& status = ui::Sized(ui::Row(column, {.Gap = 12, .Along = Align::Center}), {0, 32});
     ui::Spinner(status, 22);

@@ -1,4 +1,5 @@
 #include "core/Managers.h"
+#include "core/audio/DebugAudioMenu.h"
 #include "core/debug/DebugPanel.h"
 #include "core/debug/VibraTest.h"
 #include "core/preferences/UserPreferenceManager.h"
@@ -44,13 +45,15 @@ Node& BuildVersionLabels(Node& parent) {
 DebugModeControl& BuildDebugPanel(Node& canvas) {
     Node& root = canvas.AddChild("Debug").Stretch();
     auto& control = root.Add<DebugModeControl>();
-    Node& panel = ui::Hidden(ui::At(ui::Panel(root, {.Gap = theme::kSmallGap, .Padding = 12}), align::BottomRight, {-8, 8}));
+    Node& panel =
+        ui::Hidden(ui::At(ui::Panel(root, {.Gap = theme::kSmallGap, .Padding = 12}), align::BottomRight, {-8, 8}));
     control.Container = panel;
 
     VibraTest& vibration = BuildVibraTest(panel);
     Node& buttons = ui::Row(panel, {.Gap = theme::kSmallGap, .Along = Align::End});
     BuildVersionLabels(buttons);
     ui::IconButton(buttons, "VibraTest", "vibration").OnClick(vibration, &VibraTest::SwitchContainer);
+    ui::IconButton(buttons, "AudioTest", "volume_up").OnClick(BuildDebugAudioMenu(root), &DebugAudioMenu::Open);
     ui::IconButton(buttons, "LoadGame", "play_arrow").OnClick(control, &DebugModeControl::StartSinglePlayerRegular);
     return control;
 }

@@ -2,9 +2,11 @@
 #include "accounts/signin/legacy/EnterUsernamePopup.h"
 #include "accounts/signin/legacy/PopupLegacyEmail.h"
 #include "accounts/signin/platforms/PlatformButtons.h"
+#include "core/GameSettings.h"
+#include "core/Managers.h"
 #include "core/ui/Kit.h"
-#include "core/ui/SendEmail.h"
 #include "core/ui/pictures/SpriteNormalizer.h"
+#include "platform/device/Device.h"
 
 namespace tavik {
 namespace {
@@ -20,7 +22,8 @@ Node& BuildEmailPanel(Node& body, PopupLegacyEmail& popup) {
     form.EmailInput->Submitted.Subscribe(*form.PasswordInput, &TextInput::Focus);
     form.PasswordInput->Submitted.Subscribe(popup, &PopupLegacyEmail::EmailLegacyAuth);
     popup.MainHint = ui::Caption(panel, "Popup/LegacyAuth/Hint", {.Centered = true}).Owner();
-    popup.MainError = ui::Caption(panel, "Popup/LegacyAuth/Refused", {.Color = theme::kDanger, .Centered = true}).Owner();
+    popup.MainError =
+        ui::Caption(panel, "Popup/LegacyAuth/Refused", {.Color = theme::kDanger, .Centered = true}).Owner();
     ui::GoldButton(panel, "Popup/LegacyAuth/Enter").OnClick(popup, &PopupLegacyEmail::EmailLegacyAuth);
     ui::TextButton(panel, "Popup/LegacyAuth/Forgot").OnClick(popup, &PopupLegacyEmail::ShowRecover);
     return panel;
@@ -56,11 +59,13 @@ Label& BuildAmountRow(Node& body, Words caption, std::string_view art, Color col
 
 Button& BuildSupportButton(Node& parent) {
     Button& button = ui::TextButton(parent, "SignIn/WriteToSupport", "forward_to_inbox");
-    return button.OnClick(button.Owner().Add<SendEmail>(), &SendEmail::SendRecoverEmail);
+    // PENDING(signin): SendEmail::SendRecoverEmail, once it is there
+    return button.OnClick(button, [] { App().Get<Device>().OpenUrl("mailto:" + Managers::Settings().SupportEmail); });
 }
 
 PopupLegacyEmail& BuildLegacyEmailPopup(Node& canvas, Node& block) {
-    const auto dialog = ui::Dialog<PopupLegacyEmail>(canvas, PopupType::LegacyAuth, "Popup/LegacyAuth/Title").Closable();
+    const auto dialog =
+        ui::Dialog<PopupLegacyEmail>(canvas, PopupType::LegacyAuth, "Popup/LegacyAuth/Title").Closable();
     ui::Hidden(dialog.Actions);
     PopupLegacyEmail& popup = dialog.Popup;
     popup.Form = dialog.Add<HandleLegacyEmail>();

@@ -7,7 +7,8 @@ namespace tavik {
 class Button;
 class Node;
 
-inline constexpr AuthType kOfferedPlatforms[] = {AuthType::gpg, AuthType::apple, AuthType::fb, AuthType::vk, AuthType::ok};
+inline constexpr AuthType kOfferedPlatforms[] = {AuthType::gpg, AuthType::apple, AuthType::fb, AuthType::vk,
+                                                 AuthType::ok};
 
 /// A button for one of `kOfferedPlatforms`, named after it ("fb"). It shows `block` while it works, and whoever hears
 /// the sign-in service's answer lifts that.

@@ -47,7 +47,8 @@ const Network& NetworkOf(AuthType platform) {
 
 Button& BuildButton(Node& parent, AuthType platform, Node& block, bool links) {
     const Network& network = NetworkOf(platform);
-    Button& button = ui::Named(std::string(NameOf(platform)), ui::QuietButton(parent, Literal(network.Name), network.Icon));
+    Button& button =
+        ui::Named(std::string(NameOf(platform)), ui::QuietButton(parent, Literal(network.Name), network.Icon));
     button.Icon->SetColor(network.Tint);
     network.Wire(button, block, links);
     return button;
