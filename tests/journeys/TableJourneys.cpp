@@ -42,6 +42,9 @@ protected:
         preferences.SetSingleplayerEnabled(true);
         preferences.SetSingleplayerGameRules(rules);
         preferences.SetSingleplayerShort(isShort);
+        preferences.SetSingleplayerLeftBot(BotType::easy);
+        preferences.SetSingleplayerTopBot(BotType::easy);
+        preferences.SetSingleplayerRightBot(BotType::easy);
         preferences.SetSingleplayerGameOptions(options);
         SitDown(player);
     }

@@ -23,6 +23,9 @@ void Full(benchmark::State& state) {
         preferences.SetSingleplayerEnabled(true);
         preferences.SetSingleplayerGameRules(GameRules::Classic);
         preferences.SetSingleplayerShort(false);
+        preferences.SetSingleplayerLeftBot(BotType::easy);
+        preferences.SetSingleplayerTopBot(BotType::easy);
+        preferences.SetSingleplayerRightBot(BotType::easy);
         preferences.SetSingleplayerGameOptions("new");
         app.LoadScene(scenes::kGamePlay);
         Autoplay(player).PlayGame();

@@ -43,6 +43,8 @@ GameMenuAnimations& BuildGameMenu(Node& parent) {
     Node& root = parent.AddChild("GameMenu").Stretch();
     auto& menu = root.Add<GameMenuAnimations>();
     menu.BlurHelper = BuildBlurBackdrop(root);
+    // The menu turns the backdrop only half way up, where the sharp table would still show through.
+    menu.BlurHelper->BlurAlphaMultiplier = 2;
     menu.RaycastBlock = root.AddChild("MenuBackdrop").Stretch();
     menu.RaycastBlock->Add<PointerEvents>().Click.Subscribe(menu, &GameMenuAnimations::OnClickBlackout);
     menu.Container = root.AddChild("Container").Stretch();

@@ -16,9 +16,11 @@ namespace {
 constexpr float kOverlaySeconds = 0.25f;
 
 StatusBarMessage& BuildStatusLine(Node& parent) {
-    Node& node = parent.AddChild("StatusLine").SetSize({720, 0});
+    Node& node = parent.AddChild("StatusLine").SetSize({0, 21});
     auto& line = node.Add<StatusBarMessage>();
-    line.TextMesh = node.Add<Label>("", 17.0f, theme::kText).SetWraps(false);
+    line.Group = node.Add<CanvasGroup>();
+    ui::Background(node, theme::kGlass, kRound);
+    line.TextMesh = node.AddChild("Text").Add<Label>("", 16.0f, theme::kText).SetWraps(false);
     return line;
 }
 

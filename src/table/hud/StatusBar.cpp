@@ -2,13 +2,16 @@
 
 #include "engine/Application.h"
 #include "engine/Node.h"
+#include "engine/draw/CanvasGroup.h"
 #include "engine/draw/Label.h"
 
 namespace tavik {
 
 void StatusBarMessage::SetText(std::string text) {
     _text = std::move(text);
+    constexpr float kMargin = 10;
     TextMesh->SetRichText(_text);
+    Owner().SetSize({TextMesh->PreferredSize().x + 2 * kMargin, Owner().Size().y});
 }
 
 void StatusBarMessage::MoveUp() {
@@ -35,7 +38,7 @@ void StatusBarMessage::Age(float seconds) {
         _alphaTimer = AlphaTime;
         return;
     }
-    TextMesh->SetAlpha(_alphaTimer / AlphaTime);
+    Group->SetAlpha(_alphaTimer / AlphaTime);
     _alphaTimer -= seconds;
     if (_alphaTimer > 0) return;
     std::erase(StatusBar->Messages, Ref<StatusBarMessage>(this));

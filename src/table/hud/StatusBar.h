@@ -8,6 +8,7 @@
 
 namespace tavik {
 
+class CanvasGroup;
 class Label;
 class StatusBar;
 
@@ -18,6 +19,8 @@ public:
     float Speed = 50;
     float AlphaTime = 0.5f;
     Ref<Label> TextMesh;
+    /// The line with the plate that keeps it legible over cards.
+    Ref<CanvasGroup> Group;
     Ref<tavik::StatusBar> StatusBar;
 
     const std::string& Text() const { return _text; }

@@ -21,7 +21,7 @@ constexpr float kTileSize = 88;
 constexpr float kTileGap = 12;
 constexpr int kBidsInRow = 5;
 /// Clear of the player's hand and the status lines below, and of the seat above.
-constexpr Vec2 kPanelPlace{0, 24};
+constexpr Vec2 kPanelPlace{0, 10};
 
 std::string SuitArt(CardSuit suit) {
     return fmt::format("suits/{}", NameOf(suit));
