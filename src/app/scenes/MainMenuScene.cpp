@@ -1,13 +1,27 @@
 #include "accounts/signin/MenuPopups.h"
 #include "app/scenes/Scenes.h"
-#include "engine/Node.h"
-#include "engine/draw/Canvas.h"
+#include "core/debug/DebugPanel.h"
+#include "core/ui/popups/GeneralPopups.h"
+#include "core/ui/popups/MessagePopups.h"
+#include "lobby/loading/LoadingScreens.h"
+#include "lobby/menu/MainMenu.h"
 
 namespace tavik {
 
 void BuildMainMenuScene(Node& root) {
-    // PENDING(lobby): build the scene
-    BuildAccountServices(root.AddChild("Popups").Add<Canvas>().Owner());
+    const MainMenu menu = BuildMainMenu(root);
+    // PENDING(profiles): the own profile in menu.Animator.UserProfile, the hall of fame, their popups
+
+    // PENDING(lobby): the refill button
+
+    // PENDING(rooms): the panels, the tab's cards, invitations
+
+    // PENDING(store): the shop and the offers
+
+    BuildDebugPanel(menu.Home).LaunchLoading = {menu.LoadingScreenWithoutLoading, &LoadingScreenLogic::LounchLoading};
+    BuildRateUsPopup(menu.Popups);
+    BuildAccountServices(menu.Popups);
+    ui::AddMessagePopups(menu.Popups);
 }
 
 }  // namespace tavik
