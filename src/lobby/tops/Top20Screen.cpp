@@ -1,5 +1,6 @@
 #include "lobby/tops/Top20Screen.h"
 
+#include "accounts/countries/Flags.h"
 #include "core/Managers.h"
 #include "core/device/AnalyticsManager.h"
 #include "core/ui/Theme.h"

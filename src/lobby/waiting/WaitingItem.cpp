@@ -1,5 +1,6 @@
 #include "lobby/waiting/WaitingItem.h"
 
+#include "accounts/countries/Flags.h"
 #include "base/NumberExteneded.h"
 #include "core/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"

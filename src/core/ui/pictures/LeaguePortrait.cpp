@@ -34,9 +34,4 @@ void LeaguePortrait::LoadPicture(std::string_view address) const {
     if (!address.empty()) ImagesLoader::Instance()->LoadImg(address, Avatar);
 }
 
-Sprite FlagOf(std::string_view country) {
-    const Sprite flag = Sprite::Flag(country);
-    return flag ? flag : Sprite::Flag("RUS");
-}
-
 }  // namespace tavik

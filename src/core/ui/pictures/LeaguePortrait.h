@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "base/Ref.h"
-#include "engine/draw/Sprite.h"
 
 namespace tavik {
 
@@ -28,8 +27,5 @@ struct LeaguePortrait {
     /// Does nothing for an empty address.
     void LoadPicture(std::string_view address) const;
 };
-
-/// Russia's for a country that has none.
-Sprite FlagOf(std::string_view country);
 
 }  // namespace tavik
