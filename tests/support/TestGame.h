@@ -25,9 +25,9 @@ public:
 
     void Quit() { _app.reset(); }
     /// Quits, and starts again on the same data folder.
-    void Restart(Json settings = {}) {
+    void Restart(Json settings = {}, DateTime now = Application::kTestEpoch) {
         Quit();
-        _app = std::make_unique<Application>();
+        _app = std::make_unique<Application>(1, now);
         InstallNetwork(*_app, Server, WebSockets);
         InstallGame(*_app, {DataFolders::Within(Folder.Path()), std::move(settings), Device});
     }

@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+
+#include "accounts/Nickname.h"
+#include "accounts/session/AuthManager.h"
+#include "accounts/session/KeychainHelper.h"
+#include "accounts/signin/guest/HandleGuestIOS.h"
+#include "accounts/signin/legacy/EnterUsernamePopup.h"
+#include "accounts/signin/platforms/BridgeButtons.h"
+#include "accounts/signin/platforms/PhoneAccounts.h"
+#include "accounts/signin/web/AuthStarterWebGL.h"
+#include "core/preferences/UserPreferenceManager.h"
+#include "platform/social/SocialApi.h"
+#include "platform/storage/SecureStore.h"
+#include "support/TestGame.h"
+
+namespace tavik {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kSession = R"({"data": {"user_id": "7", "jwt": "token-7", "ios_sub": "guest-7"}})";
+constexpr const char* kGuestSignIn = "/api/users/sign_in_ios_sub";
+constexpr const char* kGuestSignUp = "/api/users/sign_up_ios_sub";
+
+struct SignIn : testing::Test {
+    TestGame game;
+
+    template <class Handler>
+    Handler& AddButton() {
+        Node& node = App().Root().AddChild();
+        auto& handler = node.Add<Handler>();
+        handler.Block = node.AddChild().SetActive(false);
+        game.Run(0.1);
+        return handler;
+    }
+
+    std::vector<std::string> GuestsTried() const {
+        std::vector<std::string> ids;
+        for (const HttpRequest& request : game.Server->RequestsTo(kGuestSignIn)) {
+            ids.push_back(Json::Parse(request.Body)["ios_sub"].Text());
+        }
+        return ids;
+    }
+};
+
+TEST_F(SignIn, AGuestSignsWithTheSecretAlsoBeyond32BitTime) {
+    game.Restart(Json::Object({{"GuestSecret", "secret"}}), MakeDateTime(2040, 1, 1));
+    Managers::Auth().SignIn({.AuthType = AuthType::ios_sub, .IOSSub = "guest-7"});
+    const Json body = Json::Parse(game.Server->RequestsTo(kGuestSignIn).at(0).Body);
+    EXPECT_EQ(body["expired_at"].Text(), "2243548800");
+    // printf expired_at=2243548800ios_sub=guest-7secret | openssl dgst -sha256 -binary | base64
+    EXPECT_EQ(body["sig"].Text(), "KadlXM/gz3FSWzn3/EGEqkT1BXSfnic8+UD9t36LaMw=");
+}
+
+TEST_F(SignIn, OneRequestRunsAtATimeAndTheSocketOpensAfterTheSubscribers) {
+    AuthManager& auth = Managers::Auth();
+    EXPECT_FALSE(auth.SignIn({.AuthType = AuthType::webgl_ok}));
+    EXPECT_FALSE(auth.Append({.AuthType = AuthType::ios_sub}));
+
+    int passes = 0;
+    auth.PassedAuthorization.Subscribe(App(), [&] {
+        ++passes;
+        EXPECT_EQ(Managers::Preferences().Session().AccessToken, "token-7");
+        EXPECT_THAT(game.WebSockets->OpenedUrls, ElementsAre());
+    });
+    game.Server->Answer(kGuestSignUp, kSession, 201);
+    EXPECT_TRUE(auth.SignUp({.AuthType = AuthType::ios_sub}));
+    EXPECT_FALSE(auth.VerifyToken());
+    game.Run(0.1);
+    EXPECT_EQ(passes, 1);
+    EXPECT_THAT(game.WebSockets->OpenedUrls, ElementsAre(HasSubstr("access_token=token-7")));
+
+    auth.Append({.AuthType = AuthType::fb});
+    auth.SignOut();
+    game.Run(0.1);
+    EXPECT_TRUE(auth.IsAuthorized()) << "neither a failed link nor a sign-out during it ends the session";
+    auth.SignOut();
+    EXPECT_FALSE(Managers::Preferences().HasSession());
+    EXPECT_EQ(KeychainHelper::GetAllProfiles().size(), 1u);
+}
+
+TEST_F(SignIn, AnAccountReachedAnotherWayEntersTheKeychainOnce) {
+    App().Get<SecureStore>().Set("profile_damaged", R"({"ios_sub": "guest-7"})");
+    game.Server->Answer("/api/users/verify_token", kSession);
+    for (int check = 0; check < 2; ++check) {
+        Managers::Auth().VerifyToken();
+        game.Run(0.1);
+    }
+    const std::vector<KeychainProfile> profiles = KeychainHelper::GetAllProfiles();
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_EQ(profiles[0].Key, Managers::Preferences().CurrentProfileKey());
+}
+
+TEST_F(SignIn, TheGuestButtonMakesAnAccountOnlyWhenEveryStoredOneIsUnknown) {
+    struct Case {
+        int status, code;
+        std::vector<std::string> tried;
+        std::size_t signUps;
+    };
+    const Case cases[] = {{500, 0, {"c"}, 0}, {401, 10, {"c"}, 0}, {401, 4, {"c", "b", "a"}, 1}};
+    auto& guest = AddButton<HandleGuestIOS>();
+    for (const std::string id : {"a", "b", "c"}) KeychainHelper::AddCurrentProfile({id, "1"});
+
+    for (const Case& each : cases) {
+        game.Server->Requests.clear();
+        game.Server->Answer(kGuestSignIn, Json::Object({{"code", each.code}}).ToString(), each.status);
+        guest.Check();
+        game.Run(0.5);
+        EXPECT_EQ(GuestsTried(), each.tried);
+        EXPECT_EQ(game.Server->RequestsTo(kGuestSignUp).size(), each.signUps);
+    }
+}
+
+TEST_F(SignIn, TheCoverLiftsWhenTheServiceDropsTheCall) {
+    auto& guest = AddButton<HandleGuestIOS>();
+    auto& apple = AddButton<HandleApple>();
+    Managers::Auth().VerifyToken();
+    guest.Check();
+    apple.LogIn();
+    EXPECT_TRUE(apple.Block->IsActive());
+    apple.Auth("token", "Anna");
+    EXPECT_FALSE(guest.Block->IsActive());
+    EXPECT_FALSE(apple.Block->IsActive());
+}
+
+TEST_F(SignIn, AVkReplyIsATokenAndMaybeAnEmail) {
+    auto& vk = AddButton<HandleVKontakte>();
+    const std::pair<const char*, const char*> cases[] = {{"tok,me,more", "access_token=tok&email=me"},
+                                                         {"tok", "access_token=tok"}};
+    for (const auto& [reply, form] : cases) {
+        vk.Auth();
+        VkMessageHandler::Instance().RouteMessage("auth_pass", reply);
+        EXPECT_EQ(game.Server->Requests.back().Body, form);
+        game.Run(0.1);
+    }
+}
+
+TEST_F(SignIn, TheWebStartSignsUpWithWhatThePageKnowsUntilItWorks) {
+    struct VkPage : SocialApi {
+        std::string GetUserId() const override { return "42"; }
+        std::string GetFirstApiResult() const override {
+            return R"({"response": [{"first_name": "Nino", "photo_200": "https:\\/\\/vk\\/n.png"}]})";
+        }
+    };
+    game.Restart(Json::Object({{"SocialPlatform", "VK"}}));
+    App().Provide<SocialApi>(std::make_shared<VkPage>());
+    auto& starter = App().Root().AddChild().Add<AuthStarterWebGL>();
+    starter.Subscribe();
+    starter.SignIn();
+    game.Run(1.25);
+
+    const std::vector<HttpRequest> signUps = game.Server->RequestsTo("/api/users/sign_up_vk");
+    ASSERT_EQ(signUps.size(), 2u);
+    EXPECT_THAT(signUps[0].Body, AllOf(HasSubstr("\"42\""), HasSubstr("Nino"), HasSubstr("https://vk/n.png")));
+}
+
+TEST(Names, FollowTheirRules) {
+    const std::pair<const char*, const char*> nicknames[] = {
+        {"Анна-Мария 2", "Аннамария"}, {"aBCDEFGHIJKL", "Abcdefghijk"}, {"ნინო!", "ნინო"}, {"ё1\xFF", ""}};
+    for (const auto& [typed, nickname] : nicknames) EXPECT_EQ(ToNickname(typed), nickname);
+    EXPECT_EQ(HandleApple::ValidateNickname("O'Brien-Smith Jr"), "Obriensmith");
+
+    for (const char* name : {"Al", "Anna.K", "Анна"}) EXPECT_TRUE(EnterUsernamePopup::NameIsValid(name)) << name;
+    for (const char* name : {"", "A", ".Al", "Анна2", "Abcdefghijk"}) {
+        EXPECT_FALSE(EnterUsernamePopup::NameIsValid(name)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace tavik
