@@ -1,0 +1,35 @@
+#include "store/StoreLayout.h"
+
+#include "core/ui/Kit.h"
+#include "core/ui/popups/PopupShow.h"
+#include "store/chips/CoinsSpawner.h"
+#include "store/offers/SpecialOfferLayout.h"
+#include "store/offers/SpecialOfferViews.h"
+#include "store/screens/StoreScreens.h"
+#include "store/skins/SkinsStore.h"
+
+namespace tavik {
+
+void BuildStore(Node& popups, const BalanceView& balance) {
+    BuildShopPopup(popups);
+    BuildStarterPackPopup(popups);
+    BuildPurchasePopups(popups, balance);
+    BuildCoinsSpawner(popups);
+}
+
+void MakeStoreButton(Button& button) {
+    Node& node = button.Owner();
+    auto& marker = node.Add<SpecialOfferMarker>();
+    marker.Container = ui::At(ui::Named("OfferBadge", ui::Badge(node, Literal("%"))), align::Right, {-12, 0}).Root;
+    button.OnClick(node.Add<PopupShow>(PopupType::Shop), &PopupShow::Show).OnClick(marker, &SpecialOfferMarker::ClickOpenShop);
+}
+
+Node& BuildSkinsPanel(Node& parent) {
+    ScrollView& panel = ui::Grow(ui::Named("Skins", ui::ScrollColumn(parent)));
+    ui::Caption(panel.Content(), "Store/Skins/NextGame");
+    BuildSkinsList(panel.Content(), SkinType::Table, false);
+    BuildSkinsList(panel.Content(), SkinType::Deck, false);
+    return panel.Owner();
+}
+
+}  // namespace tavik
