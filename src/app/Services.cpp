@@ -22,6 +22,10 @@
 #include "core/scenes/TScenesManager.h"
 #include "net/HttpWrapper.h"
 #include "net/WsWrapper.h"
+#include "store/InAppManager.h"
+#include "store/ads/AdsMediationManager.h"
+#include "store/offers/SpecialOffersManager.h"
+#include "store/sandbox/Sandbox.h"
 
 namespace tavik {
 namespace {
@@ -51,19 +55,19 @@ void AddServices(Managers& locator) {
     locator.Add<WsWrapper>();
     locator.Add<AuthManager, SignInState>();
     locator.Add<AudioManager>();
-    locator.Add<PurchaseEvents>();  // PENDING(store): Add<InAppManager, PurchaseEvents>() instead
+    locator.Add<InAppManager, PurchaseEvents>();
     locator.Add<QualityManager>();
     locator.Add<ProductListManager>();
     locator.Add<ImagePicker>();
     locator.Add<TDebug>();
-    // PENDING(store): Add<AdsMediationManager>()
+    locator.Add<AdsMediationManager>();
     locator.Add<InputManager>();
     locator.Add<TScenesManager>();
     locator.Add<AnalyticsManager>();
     locator.Add<SocialApiManager>();
     locator.Add<PushManager>();
     locator.Add<WebSettingsManager>();
-    // PENDING(store): Add<SpecialOffersManager>()
+    locator.Add<SpecialOffersManager>();
     locator.Add<DlcManager>();
     locator.Add<DeepLinkManager>();
     locator.Add<CurrencyManager>();
@@ -79,16 +83,17 @@ void StartServices() {
     Managers::Http().Init(HttpArgs(settings, preferences));
     Managers::WS().Init({settings.Host()});
     Managers::Auth().Init();
-    // PENDING(store): Managers::InApp().Init();
+    ConnectSandbox();
+    Managers::InApp().Init();
     Managers::Audio().Init(AudioArgs(settings, preferences));
     Managers::Quality().Init({preferences.QualityIndex()});
     Managers::Products().Init();
     Managers::TDebug().Init({settings.DebugLog, settings.WriteConnectionLog});
-    // PENDING(store): Managers::Ads().Init({settings.AdsAppIdIOS, settings.AdsAppIdAndroid, settings.AdsTestMode});
+    Managers::Ads().Init({settings.AdsAppIdIOS, settings.AdsAppIdAndroid, settings.AdsTestMode});
     Managers::Analytics().Init();
     Managers::SocialApi().Init();
     Managers::WebSettings().Init();
-    // PENDING(store): Managers::SpecialOffers().Init();
+    Managers::SpecialOffers().Init();
     Managers::DLC().GetList();
     Managers::DeepLink().Init();
     Managers::Currency().Subscribe();

@@ -70,8 +70,11 @@ void InAppManager::UpdatePrices() {
         }
         std::vector<SkuInfo> skus;
         for (const Billing::Price& price : *prices) {
-            skus.push_back({.productId = price.ProductId, .price = price.Text, .priceCurrencyCode = price.Currency,
-                            .title = price.Title, .priceValue = price.Value});
+            skus.push_back({.productId = price.ProductId,
+                            .price = price.Text,
+                            .priceCurrencyCode = price.Currency,
+                            .title = price.Title,
+                            .priceValue = price.Value});
         }
         SkusStorage::SetSkus(std::move(skus));
     };

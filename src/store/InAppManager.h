@@ -27,16 +27,23 @@ public:
                               bool isAnon);
     void PurchaseProduct(const std::string& productId);
     /// For what can be bought again and again.
-    void PurchaseConsumableProduct(const std::string& productId, const std::map<std::string, std::string>& payload = {});
+    void PurchaseConsumableProduct(const std::string& productId,
+                                   const std::map<std::string, std::string>& payload = {});
 
     float PriceOf(std::string_view codename) const override;
 
-    void SubscribeProductPurchasedEvent(Callback<bool, int, const std::string&> handler) { OnProductPurchased.Subscribe(handler); }
-    void SubscribeInternalProductPurchasedEvent(ProductHandler handler) { OnInternalProductPurchased.Subscribe(handler); }
+    void SubscribeProductPurchasedEvent(Callback<bool, int, const std::string&> handler) {
+        OnProductPurchased.Subscribe(handler);
+    }
+    void SubscribeInternalProductPurchasedEvent(ProductHandler handler) {
+        OnInternalProductPurchased.Subscribe(handler);
+    }
     void SubscribeInternalProductFailedEvent(ProductHandler handler) { OnInternalProductFail.Subscribe(handler); }
     void SubscribeInitiatePurchaseEvent(ProductHandler handler) { OnInitiatePurchuaseList.Subscribe(handler); }
     void UnSubscribeProductPurchasedEvent(const Object& owner) { OnProductPurchased.Unsubscribe(owner); }
-    void UnSubscribeInternalProductPurchasedEvent(const Object& owner) { OnInternalProductPurchased.Unsubscribe(owner); }
+    void UnSubscribeInternalProductPurchasedEvent(const Object& owner) {
+        OnInternalProductPurchased.Unsubscribe(owner);
+    }
     void UnSubscribeInternalProductFailedEvent(const Object& owner) { OnInternalProductFail.Unsubscribe(owner); }
     void UnSubscribeInitiatePurchaseEvent(const Object& owner) { OnInitiatePurchuaseList.Unsubscribe(owner); }
     void RiseInternalProductPurchasedEvent(const std::string& codename) { OnInternalProductPurchased.Raise(codename); }
@@ -45,7 +52,8 @@ public:
 
 private:
     void UpdatePrices();
-    void OnChipsPurchaseEnded(std::string_view operation, const std::string& codename, const HttpResponseResult& result);
+    void OnChipsPurchaseEnded(std::string_view operation, const std::string& codename,
+                              const HttpResponseResult& result);
 };
 
 }  // namespace tavik

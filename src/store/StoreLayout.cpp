@@ -21,7 +21,8 @@ void MakeStoreButton(Button& button) {
     Node& node = button.Owner();
     auto& marker = node.Add<SpecialOfferMarker>();
     marker.Container = ui::At(ui::Named("OfferBadge", ui::Badge(node, Literal("%"))), align::Right, {-12, 0}).Root;
-    button.OnClick(node.Add<PopupShow>(PopupType::Shop), &PopupShow::Show).OnClick(marker, &SpecialOfferMarker::ClickOpenShop);
+    button.OnClick(node.Add<PopupShow>(PopupType::Shop), &PopupShow::Show)
+        .OnClick(marker, &SpecialOfferMarker::ClickOpenShop);
 }
 
 Node& BuildSkinsPanel(Node& parent) {

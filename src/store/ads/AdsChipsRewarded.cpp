@@ -21,7 +21,8 @@ void AdsChipsRewarded::ShowAd(Callback<bool> onFinished) {
         if (failure) return AdFailedShow(*failure);
         log::Info("Ad shown!");
     };
-    ad->Show({.AutoReload = true, .UserId = "UserId", .CustomData = R"({"reward":"Gems","amount":20})"}, {*this, onShown});
+    ad->Show({.AutoReload = true, .UserId = "UserId", .CustomData = R"({"reward":"Gems","amount":20})"},
+             {*this, onShown});
 }
 
 void AdsChipsRewarded::AdLoaded() {

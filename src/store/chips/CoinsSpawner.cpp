@@ -19,7 +19,8 @@ CoinsSpawner* CoinsSpawner::Instance() {
 }
 
 void CoinsSpawner::Fly(Ref<Node> source, Ref<Node> destination, int amount, float delayRange) {
-    if (CoinsSpawner* spawner = Instance()) spawner->Launch({spawner->Owner(), source, destination}, 0, amount, delayRange);
+    if (CoinsSpawner* spawner = Instance())
+        spawner->Launch({spawner->Owner(), source, destination}, 0, amount, delayRange);
 }
 
 void CoinsSpawner::Launch(const FlyCoinArgs& args, float globalDelay, int amount, float delayRange) {
@@ -57,7 +58,8 @@ void CoinsSpawner::Burst(FlyCoinArgs args, int amount, float delayRange) {
 }
 
 void TestCoinsSpawn::SpawnCurrency() const {
-    if (CoinsSpawner* spawner = CoinsSpawner::Instance()) spawner->Launch({AnimationRootRect, SourcePos, DestinationPos}, 0, 8, 0.6f);
+    if (CoinsSpawner* spawner = CoinsSpawner::Instance())
+        spawner->Launch({AnimationRootRect, SourcePos, DestinationPos}, 0, 8, 0.6f);
 }
 
 }  // namespace tavik

@@ -30,9 +30,8 @@ void CurrencyCounter::KillAnimation() {
 void CurrencyCounter::LaunchInvoke() {
     SetValue(_startValue);
     // In double precision: a float cannot hold every balance.
-    const auto show = [this, from = static_cast<double>(_startValue), to = static_cast<double>(_endValue)](float share) {
-        Write(static_cast<int>(std::lround(std::lerp(from, to, double{share}))));
-    };
+    const auto show = [this, from = static_cast<double>(_startValue), to = static_cast<double>(_endValue)](
+                          float share) { Write(static_cast<int>(std::lround(std::lerp(from, to, double{share})))); };
     _sequence = Play(Count(0, 1, _duration, show));
 }
 

@@ -57,7 +57,8 @@ void FlyCoin::Launch(const FlyCoinArgs& args) {
     ContainerRect->SetPosition(WithZ(args.SourcePos->WorldRect().Center())).SetLocalScale(kSmallScale * args.Scale);
     ContentRect->SetLocalPosition({});
     Image->SetColor(kWhite).SetActive(true);
-    _sequence = Play(Flight(args).OnStart([this] { StartRoutine(SpinFrames()); }).OnComplete([this] { KillAnimations(); }));
+    _sequence =
+        Play(Flight(args).OnStart([this] { StartRoutine(SpinFrames()); }).OnComplete([this] { KillAnimations(); }));
 }
 
 void FlyCoin::KillAnimations() {

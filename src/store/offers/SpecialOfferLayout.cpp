@@ -27,7 +27,11 @@ void AddTimeLeft(Node& parent, SpecialOfferView& view, Align along) {
 void AddPrices(Node& parent, SpecialOfferView& view, Align along) {
     Node& row = ui::Row(parent, {.Along = along});
     view.TotalPriceLabel = ui::Heading(row, {}, {.Name = "TotalPrice", .Color = theme::kMuted, .OneLine = true});
-    view.TotalPriceLabel->Owner().AddChild().SetAnchors(align::Left, align::Right).SetSizeDelta({6, 2}).Add<Shape>(theme::kDanger);
+    view.TotalPriceLabel->Owner()
+        .AddChild()
+        .SetAnchors(align::Left, align::Right)
+        .SetSizeDelta({6, 2})
+        .Add<Shape>(theme::kDanger);
     view.PriceLabel = ui::Title(row, {}, {.Name = "Price", .Size = theme::kDisplaySize, .OneLine = true});
 }
 
@@ -49,7 +53,8 @@ void BuildSpecialOfferTab(Node& tab, SpecialOfferCell& cell) {
 }
 
 void BuildStarterPackPopup(Node& parent) {
-    const auto dialog = ui::Dialog(parent, PopupType::SpecialOfferStarterPack, "Popup/OfferStarterPack/Title", 820).Closable();
+    const auto dialog =
+        ui::Dialog(parent, PopupType::SpecialOfferStarterPack, "Popup/OfferStarterPack/Title", 820).Closable();
     auto& logic = dialog.Add<StarterPackPopup>();
     dialog.Popup.OnShow.Subscribe(logic, &StarterPackPopup::Show);
     dialog.Popup.OnHide.Subscribe(logic, &StarterPackPopup::Hide);

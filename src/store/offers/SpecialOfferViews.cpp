@@ -28,7 +28,8 @@ void SpecialOfferView::UpdateState() {
     const SkuInfo sku = SkusStorage::GetSkuInfo(product->Codename);
     const float total = Managers::Products().TotalProductsPackCost(product->Codename);
     const auto write = [&](Label& label, float sum) {
-        label.SetText(fmt::format("{} {}", FormatMoney(sum, total > _roundingThreshold ? 0 : 2), sku.priceCurrencyCode));
+        label.SetText(
+            fmt::format("{} {}", FormatMoney(sum, total > _roundingThreshold ? 0 : 2), sku.priceCurrencyCode));
     };
     write(*TotalPriceLabel, total);
     write(*PriceLabel, sku.priceValue);

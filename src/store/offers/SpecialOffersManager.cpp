@@ -23,7 +23,8 @@ constexpr int kLastCallDays = 2;
 }  // namespace
 
 int WholeDaysLeft(const UserSpecialOffer& offer) {
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::days>(offer.ExpiredAt - App().Time().UtcNow()).count());
+    return static_cast<int>(
+        std::chrono::duration_cast<std::chrono::days>(offer.ExpiredAt - App().Time().UtcNow()).count());
 }
 
 const StoreProduct* ProductOf(const std::optional<UserSpecialOffer>& offer) {
@@ -38,7 +39,8 @@ void SpecialOffersManager::Init() {
 
 void SpecialOffersManager::TryShowOfferPopup() {
     if (!MayShowPopup() || !Managers::Preferences().HasServerProductList()) return;
-    const bool isDue = _userOffer->Views == 0 || (_userOffer->Views == 1 && WholeDaysLeft(*_userOffer) <= kLastCallDays);
+    const bool isDue =
+        _userOffer->Views == 0 || (_userOffer->Views == 1 && WholeDaysLeft(*_userOffer) <= kLastCallDays);
     if (isDue) Invoke(&SpecialOffersManager::ShowOfferPopup, kPopupDelay);
 }
 
@@ -66,7 +68,8 @@ void SpecialOffersManager::ShowOfferPopup() {
     if (!MayShowPopup()) return;
     _isOfferShowed = true;
     if (_userOffer->Codename == kStarterPack) {
-        Popups().ShowPopup(PopupType::SpecialOfferStarterPack, SpecialOfferPopupArgs{.AutoShow = true, .UserOffer = _userOffer});
+        Popups().ShowPopup(PopupType::SpecialOfferStarterPack,
+                           SpecialOfferPopupArgs{.AutoShow = true, .UserOffer = _userOffer});
     }
     Managers::Http().OffersIncViews(_userOffer->Id);
 }

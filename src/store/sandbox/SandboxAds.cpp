@@ -32,7 +32,9 @@ private:
         const ui::DialogView sheet = OpenSandboxSheet("SandboxAd", "Store/Sandbox/AdTitle");
         _canvas = sheet.Root.Parent();
         sheet.Backdrop.SetAlpha(0.9f);
-        ui::Art(sheet.Body, "brand/splash", {320, 260}).Owner().Add<PointerEvents>().Click.Subscribe(*this, [this] { Clicked.Raise(); });
+        ui::Art(sheet.Body, "brand/splash", {320, 260}).Owner().Add<PointerEvents>().Click.Subscribe(*this, [this] {
+            Clicked.Raise();
+        });
         Shape& bar = ui::ProgressBar(sheet.Body);
         Label& hint = ui::Paragraph(sheet.Body, "Store/Sandbox/AdText", {.Name = "Hint", .Color = theme::kMuted});
         ui::QuietButton(sheet.Actions, "Common/Close").OnClick(*this, &SandboxAd::Close);
@@ -42,7 +44,9 @@ private:
             Say(hint, "Store/Sandbox/AdWatched").SetColor(theme::kSuccess);
         };
         bar.SetFillAmount(0);
-        bar.Play(Count(0, 1, kWatchSeconds, [&bar](float share) { bar.SetFillAmount(share); }).Ease(ease::Linear).OnComplete(onWatched));
+        bar.Play(Count(0, 1, kWatchSeconds, [&bar](float share) { bar.SetFillAmount(share); })
+                     .Ease(ease::Linear)
+                     .OnComplete(onWatched));
     }
 
     void Close() {

@@ -38,7 +38,8 @@ void SandboxBilling::FetchPrices(Callback<const PriceList&> answered) {
         std::vector<Price> prices;
         for (const Json& item : reply["data"].Items()) {
             const float value = item["price"].Float();
-            prices.push_back({item["product_id"].Text(), item["title"].Text(), FormatMoney(value), item["currency"].Text(), value});
+            prices.push_back(
+                {item["product_id"].Text(), item["title"].Text(), FormatMoney(value), item["currency"].Text(), value});
         }
         answered(prices);
     };
@@ -51,7 +52,8 @@ void SandboxBilling::Purchase(const std::string& productId, Callback<Outcome> en
 
     const ui::DialogView sheet = OpenSandboxSheet("SandboxPurchase", "Store/Sandbox/PurchaseTitle");
     ui::Heading(sheet.Body, Literal(NameOf(sku)), {.Name = "Product", .Centered = true});
-    ui::Title(sheet.Body, Literal(sku.price + " " + sku.priceCurrencyCode), {.Name = "Price", .Size = theme::kDisplaySize, .Centered = true});
+    ui::Title(sheet.Body, Literal(sku.price + " " + sku.priceCurrencyCode),
+              {.Name = "Price", .Size = theme::kDisplaySize, .Centered = true});
     ui::Paragraph(sheet.Body, "Store/Sandbox/PurchaseText", {.Color = theme::kMuted});
 
     Node& canvas = *sheet.Root.Parent();
@@ -67,7 +69,8 @@ void SandboxBilling::Purchase(const std::string& productId, Callback<Outcome> en
 
 void SandboxBilling::Grant(const std::string& productId, Callback<Outcome> ended) {
     const auto onReply = [ended](const HttpResponseResult& result) { ended(OutcomeOf(result)); };
-    Managers::Http().SendPostRequest(Address("purchase"), {*this, onReply}, true, HttpBody::Form({{"product", productId}}));
+    Managers::Http().SendPostRequest(Address("purchase"), {*this, onReply}, true,
+                                     HttpBody::OfForm({{"product", productId}}));
 }
 
 }  // namespace tavik

@@ -84,7 +84,8 @@ void BuildPurchasePopups(Node& parent, const BalanceView& balance) {
 
     Node& payments = parent.AddChild("Payments");
     payments.Add<PaymentBlock>().Content = ui::Named("PaymentBlock", ui::BusyCover(parent));
-    for (const auto& [outcome, popup] : kPaymentErrors) payments.Add<PaymentErrorPopup>(static_cast<int>(outcome), popup);
+    for (const auto& [outcome, popup] : kPaymentErrors)
+        payments.Add<PaymentErrorPopup>(static_cast<int>(outcome), popup);
 }
 
 }  // namespace tavik

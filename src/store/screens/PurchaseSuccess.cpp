@@ -90,7 +90,8 @@ void PurchaseSuccess::Start() {
 }
 
 void PurchaseSuccess::Present(const Ref<Node>& content, PopupType closes) {
-    for (const auto& other : {CurrencyContent, BoostersContent, PremiumContent, CoffeeCupContent, OfferStarterPackContent}) {
+    for (const auto& other :
+         {CurrencyContent, BoostersContent, PremiumContent, CoffeeCupContent, OfferStarterPackContent}) {
         if (other) other->SetActive(other == content);
     }
     Popups().HidePopup(closes);

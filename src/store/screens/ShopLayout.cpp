@@ -50,14 +50,16 @@ void BuildChipsPack(Node& row, const char* codename) {
 }
 
 Node& OwnedMark(Node& parent) {
-    Node& mark = ui::Sized(ui::Row(parent, {.Gap = theme::kSmallGap, .Along = Align::Center}), {0, theme::kControlHeight});
+    Node& mark =
+        ui::Sized(ui::Row(parent, {.Gap = theme::kSmallGap, .Along = Align::Center}), {0, theme::kControlHeight});
     ui::Icon(mark, "check_circle", 26, theme::kSuccess);
     ui::Text(mark, "Store/Profile/Yours", {.Color = theme::kSuccess, .OneLine = true});
     return ui::Hidden(mark);
 }
 
 Node& OwnedBorder(Node& card) {
-    return ui::Hidden(ui::Background(card.AddChild().Stretch(), theme::kSuccess, theme::kPanelRadius).SetOutline(2)).Owner();
+    return ui::Hidden(ui::Background(card.AddChild().Stretch(), theme::kSuccess, theme::kPanelRadius).SetOutline(2))
+        .Owner();
 }
 
 void BuildProfiles(Node& row) {
@@ -74,7 +76,8 @@ void BuildProfiles(Node& row) {
     ui::Art(premium, "store/tavik_premium_profile", kCardArt);
     CardTitle(premium, "Store/Profile/Premium");
     CardCaption(premium, "Store/Profile/PremiumText");
-    Button& buy = ui::Named("Buy", ui::GoldButton(premium, Literal("?"))).OnClick(control, &ProfileGroupControl::PurchuseProduct);
+    Button& buy =
+        ui::Named("Buy", ui::GoldButton(premium, Literal("?"))).OnClick(control, &ProfileGroupControl::PurchuseProduct);
     control.PremiumButton = buy;
     control.PrmiumPrice = buy.Caption;
     control.PremiumInstalled = OwnedMark(buy.Owner());
@@ -92,7 +95,8 @@ void BuildAdsReward(Node& row) {
     item.Icon = ui::Art(*item.Container, "store/reward_ads", kCardArt);
     item.RewardValue = CardChips(*item.Container);
     CardCaption(*item.Container, "Store/Ads/Text");
-    item.ObtainButton = ui::QuietButton(*item.Container, "Store/Ads/Watch").OnClick(item, &RewardAdsItem::ObtainCurrency);
+    item.ObtainButton =
+        ui::QuietButton(*item.Container, "Store/Ads/Watch").OnClick(item, &RewardAdsItem::ObtainCurrency);
     item.ObtainLabel = item.ObtainButton->Caption->Owner();
 
     auto& timer = card.Add<TimerTranslated>();
@@ -149,7 +153,8 @@ void BuildHeader(Node& parent, Popup& popup, StoreView& view) {
         tab.Button = ui::TextButton(*animations.TabsRect, term).OnClick(view, show);
         tab.Button->DisabledAlpha = 1;
         tab.Button->Caption->SetFontSize(theme::kHeadingSize);
-        tab.Underline = tab.Button->Owner().AddChild().SetAnchors(align::BottomLeft, align::BottomRight).SetSizeDelta({-32, 4});
+        tab.Underline =
+            tab.Button->Owner().AddChild().SetAnchors(align::BottomLeft, align::BottomRight).SetSizeDelta({-32, 4});
         ui::Background(*tab.Underline, theme::kGold, kRound);
     };
     addTab(animations.Tabs[0], "Store/Tabs/Goods", &StoreView::ShowTab1);

@@ -37,7 +37,8 @@ void StoreAnimations::Show() {
     Content->SetActive(true).GetOrAdd<CanvasGroup>().BlocksRaycasts = true;
     ShowTabImmediately(HasTab(_tab) ? _tab : 1);
     Background->SetAlpha(0);
-    _sequence = NewSequence().Join(Fade(Background, 1, kSeconds).Ease(ease::Linear)).Join(BlurHelper->Blur(true, kSeconds));
+    _sequence =
+        NewSequence().Join(Fade(Background, 1, kSeconds).Ease(ease::Linear)).Join(BlurHelper->Blur(true, kSeconds));
 
     for (int i = 0; i < CountOf(RowsGroups); ++i) {
         CanvasGroup& row = RowsGroups[i]->SetAlpha(0);
@@ -52,16 +53,18 @@ void StoreAnimations::Hide() {
     _isOpened = false;
     Content->GetOrAdd<CanvasGroup>().BlocksRaycasts = false;
     _sequence = NewSequence()
-                    .Join(Together(Fade(Background, 0, kSeconds), Fade(Tabs[1].Group, 0, kSeconds), Fade(Tabs[2].Group, 0, kSeconds))
+                    .Join(Together(Fade(Background, 0, kSeconds), Fade(Tabs[1].Group, 0, kSeconds),
+                                   Fade(Tabs[2].Group, 0, kSeconds))
                               .Ease(ease::Linear))
                     .Join(BlurHelper->Blur(false, kSeconds))
                     .OnComplete([this] { Content->SetActive(false); });
 
     for (int i = 0; i < CountOf(RowsGroups); ++i) {
         CanvasGroup& row = *RowsGroups[i];
-        _sequence.Insert(kRowStagger * static_cast<float>(i),
-                         Together(SlideY(row.Owner(), BelowScreen(), kSeconds).Ease(ease::Bezier(0.537f, -0.2f, 0.58f, 0.58f)),
-                                  Fade(row, 0, kSeconds).Ease(ease::Bezier(0.18f, 0.31f, 0.646f, 0.77f))));
+        _sequence.Insert(
+            kRowStagger * static_cast<float>(i),
+            Together(SlideY(row.Owner(), BelowScreen(), kSeconds).Ease(ease::Bezier(0.537f, -0.2f, 0.58f, 0.58f)),
+                     Fade(row, 0, kSeconds).Ease(ease::Bezier(0.18f, 0.31f, 0.646f, 0.77f))));
     }
 }
 
@@ -100,7 +103,9 @@ void StoreAnimations::UpdateTabs(int tab) {
     for (int i = 0; i < CountOf(Tabs); ++i) {
         const bool chosen = i + 1 == tab;
         Tabs[i].Button->SetInteractable(!chosen);
-        Tabs[i].Button->Caption->SetWeight(chosen ? FontWeight::Medium : FontWeight::Regular).SetColor(chosen ? kChosenTabColor : kOtherTabColor);
+        Tabs[i]
+            .Button->Caption->SetWeight(chosen ? FontWeight::Medium : FontWeight::Regular)
+            .SetColor(chosen ? kChosenTabColor : kOtherTabColor);
         Tabs[i].Underline->SetActive(chosen);
     }
 }

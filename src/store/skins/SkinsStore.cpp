@@ -20,7 +20,8 @@ constexpr float kRetrySeconds = 5;
 /// Null for a skin that does not ship with this version of the game.
 const VirtualProduct* PackagedSkin(const ProductDescription& skin) {
     const GameSettings& settings = Managers::Settings();
-    return static_cast<SkinType>(skin.Type) == SkinType::Deck ? settings.GetDeck(skin.Codename) : settings.GetTable(skin.Codename);
+    return static_cast<SkinType>(skin.Type) == SkinType::Deck ? settings.GetDeck(skin.Codename)
+                                                              : settings.GetTable(skin.Codename);
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ void SkinsStoreItem::Set(const ProductDescription& skin, const UserSkinsDTO* own
     Owner().SetName(skin.Codename).SetActive(true);
     Name->SetText(ProductListManager::GetNameLocalized(skin));
     Description->SetText(ProductListManager::GetDescriptionLocalized(skin));
-    if (const VirtualProduct* packaged = PackagedSkin(skin); packaged && Image) Image->SetSprite(Sprite::Art(packaged->Sprite));
+    if (const VirtualProduct* packaged = PackagedSkin(skin); packaged && Image)
+        Image->SetSprite(Sprite::Art(packaged->Sprite));
 
     const bool isInstalled = owned && skin.Codename == currentSkin;
     const bool isOwned = owned && (skin.Default || FindBy(owned->List, &UserSkin::SkinId, skin.Id));

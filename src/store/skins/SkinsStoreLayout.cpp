@@ -33,7 +33,8 @@ SkinsStoreItem& BuildItem(Node& parent, bool sellsForMoney) {
     Node& actions = ui::Sized(ui::Column(row, {.Gap = theme::kSmallGap}), {kActionsWidth, 0});
     item.PurchuseInternalSkin = BuildChipsButton(actions);
     if (sellsForMoney) item.PurchuseButton = BuildPriceButton(actions, {}, false);
-    item.InstallButton = ui::QuietButton(actions, "Store/Skins/Install").OnClick(item, &SkinsStoreItem::Install).Owner();
+    item.InstallButton =
+        ui::QuietButton(actions, "Store/Skins/Install").OnClick(item, &SkinsStoreItem::Install).Owner();
     item.InstalledMark = ui::Row(actions, {.Gap = theme::kSmallGap, .Along = Align::Center});
     ui::Icon(*item.InstalledMark, "check_circle", 28, theme::kSuccess);
     ui::Text(*item.InstalledMark, "Store/Skins/Installed", {.Color = theme::kSuccess, .OneLine = true});
