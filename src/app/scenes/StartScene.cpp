@@ -1,5 +1,6 @@
 #include "accounts/startup/AuthStarter.h"
 #include "app/scenes/Scenes.h"
+#include "core/debug/MarkOnline.h"
 #include "engine/Node.h"
 #include "engine/draw/Canvas.h"
 
@@ -7,6 +8,7 @@ namespace tavik {
 
 void BuildStartScene(Node& root) {
     BuildStartScreen(root.AddChild("Canvas").Add<Canvas>().Owner());
+    root.AddChild("MarkOnline").Add<MarkOnline>();
 }
 
 }  // namespace tavik

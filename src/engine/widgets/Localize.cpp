@@ -21,6 +21,7 @@ void Localize::SetFontTerm(std::string term) {
     if (!label) return;
     label->SetWeight(Contains(_fontTerm, "Bold")     ? FontWeight::Bold
                      : Contains(_fontTerm, "Medium") ? FontWeight::Medium
+                     : Contains(_fontTerm, "Light")  ? FontWeight::Light
                                                      : FontWeight::Regular);
 }
 

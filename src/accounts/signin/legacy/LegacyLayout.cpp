@@ -4,9 +4,9 @@
 #include "accounts/signin/platforms/PlatformButtons.h"
 #include "core/GameSettings.h"
 #include "core/Managers.h"
+#include "core/device/SendEmail.h"
 #include "core/ui/Kit.h"
 #include "core/ui/pictures/SpriteNormalizer.h"
-#include "platform/device/Device.h"
 
 namespace tavik {
 namespace {
@@ -59,8 +59,7 @@ Label& BuildAmountRow(Node& body, Words caption, std::string_view art, Color col
 
 Button& BuildSupportButton(Node& parent) {
     Button& button = ui::TextButton(parent, "SignIn/WriteToSupport", "forward_to_inbox");
-    // PENDING(signin): SendEmail::SendRecoverEmail, once it is there
-    return button.OnClick(button, [] { App().Get<Device>().OpenUrl("mailto:" + Managers::Settings().SupportEmail); });
+    return button.OnClick(button.Owner().Add<SendEmail>(), &SendEmail::SendRecoverEmail);
 }
 
 PopupLegacyEmail& BuildLegacyEmailPopup(Node& canvas, Node& block) {
