@@ -125,6 +125,10 @@ SelectGamePanel BuildSelectGame(MenuAnimator& menu, LoadingScreenLogic& loading,
     Node& area = panel.AddChild().Stretch(menu.MiniProfileWidth, 0, 0, 0);
     const ui::HeaderView header = ui::Header(area, "SelectGame/Title");
     Hang(header.Root, align::Top, 0, theme::kHeaderHeight);
+    // The arrow keeps its place while it is hidden, so that the title stays put.
+    Node& arrowPlace = header.Root.AddChild().SetSize(header.Back.Owner().Size());
+    arrowPlace.SetSiblingIndex(0);
+    header.Back.Owner().SetParent(arrowPlace, Node::Keep::Local);
     animations.ArrowBack = header.Back.OnClick(menu, &MenuAnimator::SelectGameToMainMenu).Owner();
 
     Node& window = area.AddChild().Stretch(0, kTopOfTabs, 0, 0);
@@ -140,6 +144,7 @@ SelectGamePanel BuildSelectGame(MenuAnimator& menu, LoadingScreenLogic& loading,
 
 Node& BuildOptionCard(Node& row, std::string_view icon, Words title, Words text) {
     Node& card = ui::Panel(row, {.Gap = 12, .Padding = theme::kPadding}).SetName(ui::NameFor(title, "Option"));
+    card.Get<Shape>()->SetShadow(0, {}, 0);  // it would show under the header of a closed tab
     Node& about = ui::Grow(ui::Column(card, {.Gap = theme::kSmallGap, .Along = Align::Center}));
     ui::Emblem(about, icon, 80);
     ui::Title(about, std::move(title), {.Name = "Title", .Centered = true, .OneLine = true});
