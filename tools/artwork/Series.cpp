@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "artwork/Handwriting.h"
+
 namespace tavik::artwork {
 namespace {
 
@@ -46,6 +48,7 @@ std::map<std::string, Element> PictureSeries() {
         for (const char* code : kUnsuitedCodes) AddCard(pictures, deck, code);
     }
     for (int frame = 0; frame < kSpinFrames; ++frame) AddSpinFrame(pictures, frame);
+    AddHandwriting(pictures);
     return pictures;
 }
 
