@@ -1,12 +1,12 @@
 #include "results/ResultViews.h"
 
+#include "engine/Node.h"
 #include "engine/widgets/Button.h"
 #include "results/podium/GameDonePrepare.h"
 #include "results/podium/PodiumTotal.h"
 #include "results/sheet/ScoreListAnimations.h"
 #include "results/sheet/ScoreView.h"
 #include "results/sheet/TutorialScoreList.h"
-#include "engine/Node.h"
 
 namespace tavik {
 namespace {
@@ -31,7 +31,8 @@ void ConnectSwitch(PodiumTotal& podium, ScoreView& sheet) {
 void ResultViews::OnOpening(const Callback<>& closeOverlays) const {
     Podium.Opening.Subscribe(closeOverlays);
     Interstitial.Opening.Subscribe(closeOverlays);
-    for (const auto& panel : {Interstitial.GameDonePromoStart, Interstitial.GameDonePromoWin, Interstitial.GameDonePromoLose}) {
+    for (const auto& panel :
+         {Interstitial.GameDonePromoStart, Interstitial.GameDonePromoWin, Interstitial.GameDonePromoLose}) {
         panel->Opening.Subscribe(closeOverlays);
     }
 }

@@ -94,15 +94,16 @@ void AddHandwriting(std::map<std::string, Element>& pictures) {
     Random dice(1);
     const auto add = [&](std::string_view code, Pen pen, float width, float height, const auto& write) {
         for (int variant = 0; variant < kVariants; ++variant) {
-            pictures[fmt::format("handwriting/{} {}", code, variant)] = Element::Parse(fmt::format(
-                R"(<svg width="{}" height="{}"><path d="{}" fill="none" stroke="{}" stroke-width="{}" )"
-                R"(stroke-linecap="round" stroke-linejoin="round"/></svg>)",
-                width, height, write(), pen.Ink, pen.Width));
+            pictures[fmt::format("handwriting/{} {}", code, variant)] = Element::Parse(
+                fmt::format(R"(<svg width="{}" height="{}"><path d="{}" fill="none" stroke="{}" stroke-width="{}" )"
+                            R"(stroke-linecap="round" stroke-linejoin="round"/></svg>)",
+                            width, height, write(), pen.Ink, pen.Width));
         }
     };
     const auto addNumber = [&](std::string_view prefix, int number, Pen pen) {
         const float width = kAdvance * static_cast<float>(std::to_string(number).size()) + 7;
-        add(fmt::format("{}{}", prefix, std::abs(number)), pen, width, kHeight, [&] { return WriteNumber(number, dice); });
+        add(fmt::format("{}{}", prefix, std::abs(number)), pen, width, kHeight,
+            [&] { return WriteNumber(number, dice); });
     };
 
     for (const Sign& sign : kSigns) {

@@ -8,7 +8,8 @@ namespace {
 constexpr float kPitch = 1.3f;
 
 Node& BuildDisc(Node& row, std::string name, float x, float size, Color color) {
-    return ui::Background(row.AddChild(std::move(name)).Place(align::Center, {x, 0}, {size, size}), color, kRound).Owner();
+    return ui::Background(row.AddChild(std::move(name)).Place(align::Center, {x, 0}, {size, size}), color, kRound)
+        .Owner();
 }
 
 Node& BuildRow(Node& parent, int games, float size, PromoSeriesView::Marks& wins, PromoSeriesView::Marks& losses,
@@ -39,8 +40,10 @@ PromoSeriesView& BuildPromoSeries(Node& parent, float markSize, bool withHint) {
     Node& marks = root.AddChild().SetSize({markSize * kPitch * PromoSeriesView::kLeagueGames, markSize});
     view.PromoGlow = ui::Hidden(BuildDisc(marks, "Glow", 0, markSize * 1.4f, theme::kSuccess.WithAlpha(0.7f)));
     view.PromoGlow->Get<Shape>()->SetSoftness(markSize * 0.3f);
-    view.PromoLegion = BuildRow(marks, PromoSeriesView::kLeagueGames, markSize, view.WinsLegion, view.LoosesLegion, view.NextLegion);
-    view.PromoDivision = BuildRow(marks, PromoSeriesView::kDivisionGames, markSize, view.WinsDivision, view.LoosesDivision, view.NextDivision);
+    view.PromoLegion =
+        BuildRow(marks, PromoSeriesView::kLeagueGames, markSize, view.WinsLegion, view.LoosesLegion, view.NextLegion);
+    view.PromoDivision = BuildRow(marks, PromoSeriesView::kDivisionGames, markSize, view.WinsDivision,
+                                  view.LoosesDivision, view.NextDivision);
 
     if (withHint) view.HintLabel = ui::Hidden(ui::Caption(root, {}, {.Name = "Hint", .Centered = true}));
     return view;

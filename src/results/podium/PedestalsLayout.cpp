@@ -8,7 +8,8 @@ namespace {
 constexpr float kWidth = 284, kPitch = kWidth + 8, kPlinthHeight = 62;
 /// The winner stands between the second and the third.
 constexpr std::array<float, kSeatCount> kColumnX{-0.5f * kPitch, -1.5f * kPitch, 0.5f * kPitch, 1.5f * kPitch};
-constexpr std::array<Color, kSeatCount> kEdges{theme::kGold, Color::Hex(0xC9D4DC), Color::Hex(0xCD8B55), Color::Hex(0x6F8A9A)};
+constexpr std::array<Color, kSeatCount> kEdges{theme::kGold, Color::Hex(0xC9D4DC), Color::Hex(0xCD8B55),
+                                               Color::Hex(0x6F8A9A)};
 
 /// A name block is placed from a point this far above its pedestal.
 constexpr float kNamesOriginY = 116;
@@ -17,7 +18,8 @@ constexpr float kNameHeight = 40;
 constexpr StackOptions kLine{.Gap = theme::kSmallGap, .Along = Align::Center};
 
 void BuildFace(Node& column, PodiumBase& podium, int k, const Callback<>& watchAds) {
-    Shape& block = ui::Background(column.AddChild().Stretch(0, 0, 0, -kPlinthHeight), theme::kControl, theme::kSmallGap);
+    Shape& block =
+        ui::Background(column.AddChild().Stretch(0, 0, 0, -kPlinthHeight), theme::kControl, theme::kSmallGap);
     block.SetGradient(theme::kPanel).SetShadow(10);
     ui::Background(column.AddChild().Place(align::Top, {}, {kWidth, 6}), kEdges[k], 3);
 
@@ -43,7 +45,8 @@ void BuildNameLine(Node& names, PodiumBase& podium, int k) {
     Node& strip = ui::Hidden(line.AddChild("Boosters").SetSize({40, 40}));
     podium.BoostersContainers[k] = strip;
     for (int i = 0; i < PodiumBase::kBoostersPerPlace; ++i) {
-        podium.Boosters[k * PodiumBase::kBoostersPerPlace + i] = ui::At(ui::Art(strip, {}, {40, 40}), align::Left, {20 * static_cast<float>(i), 0});
+        podium.Boosters[k * PodiumBase::kBoostersPerPlace + i] =
+            ui::At(ui::Art(strip, {}, {40, 40}), align::Left, {20 * static_cast<float>(i), 0});
     }
 }
 
@@ -63,7 +66,8 @@ void BuildBlocks(Node& names, PodiumBase& podium, int k) {
     podium.JumpArrows[k] = ui::Icon(jump, "arrow_upward", 22);
 
     podium.DeflationBlocks[k] = block("Deflation", 30);
-    podium.DeflationHints[k] = ui::Caption(*podium.DeflationBlocks[k], {}, {.Name = "Hint", .Color = podium.RedColor, .OneLine = true});
+    podium.DeflationHints[k] =
+        ui::Caption(*podium.DeflationBlocks[k], {}, {.Name = "Hint", .Color = podium.RedColor, .OneLine = true});
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ float PodiumBase::SetChange(const FinalRecord& game, int seat, NameHeights heigh
     const int k = game.PedestalOf(seat);
     const UserRating& player = game.After(seat);
     // A record that follows the advertisement bonus may tell another story than the first.
-    for (const Ref<Node>& block : {PromoBlocks[k], JumpBlocks[k], DeflationBlocks[k], DeflationArrows[k]}) block->SetActive(false);
+    for (const Ref<Node>& block : {PromoBlocks[k], JumpBlocks[k], DeflationBlocks[k], DeflationArrows[k]})
+        block->SetActive(false);
 
     if (game.TotalOf(seat).Protected) return heights.Plain;
     if (player.PromoDTO.PromoGame) {
@@ -101,7 +102,10 @@ void PodiumBase::SetJump(const FinalRecord& game, int seat) {
 
     JumpBlocks[k]->SetActive(true);
     JumpLeagues[k]->SetSprite(podium::LeagueMark(player.League));
-    JumpLeagueNames[k]->SetRichText(sameLeague ? podium::LeagueAndDivision(player, "<color=#EDF6FE>{0},</color> {1} {2}") : podium::LeagueAndDivision(player)).SetColor(color);
+    JumpLeagueNames[k]
+        ->SetRichText(sameLeague ? podium::LeagueAndDivision(player, "<color=#EDF6FE>{0},</color> {1} {2}")
+                                 : podium::LeagueAndDivision(player))
+        .SetColor(color);
     JumpArrows[k]->SetColor(color).Owner().SetLocalEulerAngles({0, 0, game.HasRisen(seat) ? 0.0f : 180.0f});
 }
 

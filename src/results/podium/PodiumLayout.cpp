@@ -64,7 +64,8 @@ void BuildBottomLine(Node& parent, PodiumTotal& podium) {
     Node& icons = ui::Hidden(line.AddChild("Achievements").SetSize({52, 52}));
     podium.AchievementsIconsContainer = icons;
     for (int i = 0; i < kAchievementIcons; ++i) {
-        podium.AchievementsIcons.emplace_back(ui::At(ui::Art(icons, {}, {52, 52}), align::Left, {30 * static_cast<float>(i), 0}));
+        podium.AchievementsIcons.emplace_back(
+            ui::At(ui::Art(icons, {}, {52, 52}), align::Left, {30 * static_cast<float>(i), 0}));
     }
 }
 

@@ -21,7 +21,13 @@ Button& LeavesBy(Button& button, void (LiveTable::*leave)()) {
 }  // namespace
 
 Label& BuildTitle(Node& parent) {
-    Label& title = ui::Title(parent, {}, {.Name = "Title", .Size = 58, .Color = theme::kGold, .Weight = FontWeight::Bold, .Centered = true, .OneLine = true});
+    Label& title = ui::Title(parent, {},
+                             {.Name = "Title",
+                              .Size = 58,
+                              .Color = theme::kGold,
+                              .Weight = FontWeight::Bold,
+                              .Centered = true,
+                              .OneLine = true});
     return ui::At(title, align::Center, {}, Vec2{kTextWidth, 80});
 }
 
@@ -33,7 +39,8 @@ Label& BuildSubtitle(Node& parent, std::string name) {
 WaysOut BuildWaysOut(Node& screen) {
     Node& area = screen.AddChild().Stretch().Add<ApplySafeArea>().Owner();
     Button& back = ui::At(ui::QuietButton(area, "GamePlay/Podium/ToMenu", "home"), align::BottomLeft, kCorner);
-    Button& again = ui::At(ui::GoldButton(area, "GamePlay/Podium/OneMoreGame", "replay"), align::BottomRight, {-kCorner.x, kCorner.y});
+    Button& again = ui::At(ui::GoldButton(area, "GamePlay/Podium/OneMoreGame", "replay"), align::BottomRight,
+                           {-kCorner.x, kCorner.y});
     return {LeavesBy(back, &LiveTable::ExitToMainMenu), LeavesBy(again, &LiveTable::OneMoreGame)};
 }
 
@@ -41,9 +48,8 @@ LeaguePrize BuildLeaguePrize(Node& parent) {
     Node& row = ui::Named("Prize", ui::Row(parent, {.Gap = theme::kMargin, .Along = Align::Center}));
     Node& place = row.AddChild().SetSize({150, 150});
     Node& rays = ui::Art(place, "podium/rays", {290, 290}).Owner();
-    rays.Add<Animator>().State("Turning", [&rays] {
-        return Spin(rays, -360, kRaysTurnSeconds).Ease(ease::Linear).Loops(Tween::kForever);
-    });
+    rays.Add<Animator>().State(
+        "Turning", [&rays] { return Spin(rays, -360, kRaysTurnSeconds).Ease(ease::Linear).Loops(Tween::kForever); });
     Image& mark = ui::Named("Mark", ui::Art(place, {}, {150, 150}));
     Node& words = ui::Column(row, {.Gap = 4});
     return {mark, ui::Title(words, {}, {.Name = "League", .Size = theme::kDisplaySize}),

@@ -72,14 +72,16 @@ void PodiumTotal::ApplyAdsBonus(const GameCommandDTO& bonus) {
     const int points = update.DetailsOf(seat).GetAdsBonusPoints();
     const int change = update.RatingChange(seat);
 
-    const std::string text = fmt::format("{} <color=#C5FCA9>{}</color>", podium::Signed(std::int64_t{change} - points), podium::Signed(points));
+    const std::string text = fmt::format("{} <color=#C5FCA9>{}</color>", podium::Signed(std::int64_t{change} - points),
+                                         podium::Signed(points));
     PointsChanges[k]->SetRichText(text).SetColor(ValueColor(change));
     RatingTotalValue->SetRichText(Translate("GamePlay/Podium/RatingForGame", text));
     NamesContainers[k]->SetAnchoredX(0);
 
     const UserRating& player = update.After(seat);
-    Animations->RunProgress(kBonusProgressDelay, BarOf(player, player.Rating), BarOf(player, RatingLess(player, player.RatingDiff)),
-                            RatingLess(player, points), player.Rating, player.DivisionMax);
+    Animations->RunProgress(kBonusProgressDelay, BarOf(player, player.Rating),
+                            BarOf(player, RatingLess(player, player.RatingDiff)), RatingLess(player, points),
+                            player.Rating, player.DivisionMax);
 }
 
 void PodiumTotal::SetRatingProgress(const UserRating& player) {
@@ -92,13 +94,14 @@ void PodiumTotal::SetRatingProgress(const UserRating& player) {
     OldProgressImage->SetColor(player.RatingDiff >= 0 ? ProgressPositiveColor : ProgressNegativeColor);
     NewProgressRect->SetSizeDelta(BarOf(player, before));
     OldProgressRect->SetSizeDelta(BarOf(player, before));
-    Say(*PositionText, {"GamePlay/Podium/PlayerPositionFormat", podium::LeagueName(player.League).Text(), player.Division + 1LL,
-                        ToLower(Translate("Common/Division")), player.DivisionRank});
+    Say(*PositionText, {"GamePlay/Podium/PlayerPositionFormat", podium::LeagueName(player.League).Text(),
+                        player.Division + 1LL, ToLower(Translate("Common/Division")), player.DivisionRank});
     Animations->ShowRating(before, player.DivisionMax);
     ProgressLeague->SetSprite(podium::LeagueMark(player.League));
 
     const auto [lower, higher] = std::minmax(before, player.Rating);
-    Animations->RunProgress(kProgressDelay, BarOf(player, higher), BarOf(player, lower), before, player.Rating, player.DivisionMax);
+    Animations->RunProgress(kProgressDelay, BarOf(player, higher), BarOf(player, lower), before, player.Rating,
+                            player.DivisionMax);
 }
 
 void PodiumTotal::SetRatingBotLine(const FinalRecord& game) {
@@ -121,7 +124,8 @@ void PodiumTotal::SetAchievements(const std::vector<UserAchievement>& earned) {
         AchievementsIcons[i]->SetActive(i < shown);
         if (i < shown) AchievementsIcons[i]->SetSprite(podium::AchievementPicture(earned[i]));
     }
-    AchievementsIconsContainer->SetSizeDelta({kAchievementPitch * static_cast<float>(shown - 1) + kAchievementSize, kAchievementSize});
+    AchievementsIconsContainer->SetSizeDelta(
+        {kAchievementPitch * static_cast<float>(shown - 1) + kAchievementSize, kAchievementSize});
 }
 
 // A kind of game that this client does not know is shown like one against bots.
@@ -142,7 +146,8 @@ void PodiumTotal::SetUnrated(const FinalRecord& game, bool forChips) {
 
 Vec2 PodiumTotal::BarOf(const UserRating& player, int rating) const {
     const double range = static_cast<double>(player.DivisionMax) - player.DivisionMin;
-    const double share = range > 0 ? std::clamp((static_cast<double>(rating) - player.DivisionMin) / range, 0.0, 1.0) : 0;
+    const double share =
+        range > 0 ? std::clamp((static_cast<double>(rating) - player.DivisionMin) / range, 0.0, 1.0) : 0;
     return {(kShortestBar - ProgressRect->Size().x) * static_cast<float>(1 - share), NewProgressRect->SizeDelta().y};
 }
 

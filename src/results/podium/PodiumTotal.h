@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Geometry.h"
 #include "results/podium/PodiumBase.h"
 
 namespace tavik {

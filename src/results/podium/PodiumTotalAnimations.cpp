@@ -59,13 +59,17 @@ void PodiumTotalAnimations::ShowRating(int rating, int divisionMax) {
     RatingText->SetText(fmt::format("{} / {}", rating, divisionMax));
 }
 
-void PodiumTotalAnimations::RunProgress(float delay, Vec2 newSize, Vec2 oldSize, int startRating, int endRating, int divisionMax) {
+void PodiumTotalAnimations::RunProgress(float delay, Vec2 newSize, Vec2 oldSize, int startRating, int endRating,
+                                        int divisionMax) {
     const auto count = [=, this](float share) {
         const double rating = std::lerp(startRating, endRating, Clamp01(share));
         ShowRating(static_cast<int>(std::nearbyint(rating)), divisionMax);
     };
-    _sequenceProgress = NewSequence().Ease(ease::OutQuart).Insert(delay,
-        Together(Resize(ProgressNewRect, newSize, kProgressSeconds), Resize(ProgressOldRect, oldSize, kProgressSeconds), Count(0, 1, kProgressSeconds, count)));
+    _sequenceProgress = NewSequence()
+                            .Ease(ease::OutQuart)
+                            .Insert(delay, Together(Resize(ProgressNewRect, newSize, kProgressSeconds),
+                                                    Resize(ProgressOldRect, oldSize, kProgressSeconds),
+                                                    Count(0, 1, kProgressSeconds, count)));
 }
 
 Tween PodiumTotalAnimations::Prepare() {
@@ -84,9 +88,11 @@ Tween PodiumTotalAnimations::Prepare() {
 
 Tween PodiumTotalAnimations::Assemble() {
     return Strand()
-        .InsertCallback(0, [this] {
-            for (const auto& part : {LabelPlace, ProgressRect, BotInfoRect, PedestalRect}) part->SetActive(true);
-        })
+        .InsertCallback(0,
+                        [this] {
+                            for (const auto& part : {LabelPlace, ProgressRect, BotInfoRect, PedestalRect})
+                                part->SetActive(true);
+                        })
         .Insert(0, Fade(LabelPlaceText, 1, kQuickSeconds))
         .Insert(0, SlideY(ProgressRect, 0, kRiseSeconds))
         .Insert(0.033f, SlideY(LabelPlace, CameraScaler::GetHeightInUnitExpand() * kPlaceHeight, 0.467f))
@@ -100,7 +106,8 @@ Tween PodiumTotalAnimations::Assemble() {
 Tween PodiumTotalAnimations::RaiseColumns() {
     const Tween rising = Strand();
     for (int k = 0; k < kSeatCount; ++k) {
-        rising.Insert(kColumnInterval * static_cast<float>(k), Resize(PlaceRects[k], {0, kColumnHeights[k]}, kColumnSeconds));
+        rising.Insert(kColumnInterval * static_cast<float>(k),
+                      Resize(PlaceRects[k], {0, kColumnHeights[k]}, kColumnSeconds));
     }
     const Ref<Node>& last = PlaceRects.back();
     return rising.Insert(kColumnInterval * (kSeatCount - 1), Chain(SlideY(last, 16, 0.233f), SlideY(last, 0, 0.183f)));

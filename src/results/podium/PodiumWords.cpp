@@ -34,7 +34,8 @@ std::string LeagueAndDivision(const UserRating& player, std::string_view format)
 
 Words PromoStarted(const UserRating& player) {
     const PromoParams& series = player.PromoDTO;
-    const char* term = series.PromoType == 0 ? "GamePlay/Podium/PromoStartDivisionMutable" : "GamePlay/Podium/PromoStartLeagueMutable";
+    const char* term =
+        series.PromoType == 0 ? "GamePlay/Podium/PromoStartDivisionMutable" : "GamePlay/Podium/PromoStartLeagueMutable";
     return {term, player.Username(), series.PromoWinCount, series.PromoSize};
 }
 

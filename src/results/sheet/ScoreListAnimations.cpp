@@ -97,7 +97,9 @@ void ScoreListAnimations::ShowBackBottomButton(float delay) {
     BackToPodiumButton->SetActive(false);
     PutSwitchAtBottom();
     BackToPodiumButtonGroup->SetAlpha(0);
-    Restart().Insert(delay, Activate(BackToPodiumButton, true)).Insert(delay, Fade(BackToPodiumButtonGroup, 1, kQuickSeconds));
+    Restart()
+        .Insert(delay, Activate(BackToPodiumButton, true))
+        .Insert(delay, Fade(BackToPodiumButtonGroup, 1, kQuickSeconds));
 }
 
 Tween ScoreListAnimations::Restart() {

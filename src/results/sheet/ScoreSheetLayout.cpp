@@ -56,7 +56,8 @@ Image& BuildMark(Node& cell, std::string name, Vec2 position, std::string_view c
 
 void RuleColumns(Node& paper) {
     for (int column = 0; column < kSeatCount; ++column) {
-        Node& line = paper.AddChild().SetAnchors(align::Bottom, align::Top).SetSizeDelta({column == 0 ? 2.0f : 1.2f, 0});
+        Node& line =
+            paper.AddChild().SetAnchors(align::Bottom, align::Top).SetSizeDelta({column == 0 ? 2.0f : 1.2f, 0});
         line.SetAnchoredX(ColumnX(column) - kCell.x / 2).Add<Shape>(column == 0 ? kMarginRule : kRule);
     }
 }
@@ -91,7 +92,10 @@ void BuildRows(Node& paper, ScoreSheet& sheet, const std::vector<Ruling>& ruling
 }
 
 Label& BuildName(Node& parent, Vec2 position, float width) {
-    return Put(parent, "Name", position, {width, 32}).Add<Label>("", 20.0f, kPen).SetWeight(FontWeight::Medium).SetWraps(false);
+    return Put(parent, "Name", position, {width, 32})
+        .Add<Label>("", 20.0f, kPen)
+        .SetWeight(FontWeight::Medium)
+        .SetWraps(false);
 }
 
 void BuildNames(Node& head, ScoreSheet& sheet) {
@@ -114,7 +118,8 @@ void BuildPlaces(Node& head, ScoreSheet& sheet) {
         const float y = (1.5f - static_cast<float>(line)) * kLineHeight - 4;
         sheet.PlaceNumbers[line] = Put(note, "Place", {-56, y}).Add<Image>();
         sheet.PlaceNames[line] = BuildName(note, {24, y}, 108).SetAlignment(align::Left);
-        sheet.PlaceSprites[line] = SpriteArraysDictionary::Handwriting().GetSprite(fmt::format("place_{}", line + 1), 0);
+        sheet.PlaceSprites[line] =
+            SpriteArraysDictionary::Handwriting().GetSprite(fmt::format("place_{}", line + 1), 0);
     }
 }
 
@@ -153,7 +158,11 @@ ScoreSheet& BuildScoreSheet(Node& parent, bool isShort) {
     sheet.BackgroundEndOfGame = ui::Hidden(glow.SetSoftness(12).Owner());
     ui::Background(paper.AddChild().Stretch(), theme::kPaper, theme::kSmallGap).SetShadow(10);
     BuildRows(paper, sheet, rulings);
-    sheet.GameId = paper.AddChild("GameId").Place(align::Bottom, {}, {kPaperWidth - 32, kFootHeight}).Add<Label>("", 14.0f, kPrint).SetAlignment(align::Right).SetWraps(false);
+    sheet.GameId = paper.AddChild("GameId")
+                       .Place(align::Bottom, {}, {kPaperWidth - 32, kFootHeight})
+                       .Add<Label>("", 14.0f, kPrint)
+                       .SetAlignment(align::Right)
+                       .SetWraps(false);
 
     Node& head = paper.AddChild("Head").Place(align::Top, {}, {kPaperWidth, kHeadHeight});
     BuildNames(head, sheet);

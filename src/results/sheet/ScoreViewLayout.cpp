@@ -78,11 +78,15 @@ void BuildSwitch(Node& root, ScoreListAnimations& panel) {
     panel.BackToPodiumButton = strip;
     panel.BackToPodiumButtonGroup = strip.Add<CanvasGroup>();
 
-    Node& plate = strip.AddChild().SetLocalScale(1 / root.LocalScale().y).AddChild("SwitchScore").SetSize({320, theme::kControlHeight});
+    Node& plate = strip.AddChild()
+                      .SetLocalScale(1 / root.LocalScale().y)
+                      .AddChild("SwitchScore")
+                      .SetSize({320, theme::kControlHeight});
     ui::Background(plate, theme::kControl, kRound).SetShadow(5, {0, -2}, 0.25f);
     ui::Pressable(plate, kRound);
     const auto caption = [&plate](const char* term, std::string_view icon) -> Node& {
-        Node& row = ui::Stretched(ui::Row(plate, {.Gap = theme::kSmallGap, .Padding = {20, 0}, .Along = Align::Center}));
+        Node& row =
+            ui::Stretched(ui::Row(plate, {.Gap = theme::kSmallGap, .Padding = {20, 0}, .Along = Align::Center}));
         ui::Icon(row, icon);
         ui::Text(row, term, {.Weight = FontWeight::Medium, .OneLine = true});
         return row;

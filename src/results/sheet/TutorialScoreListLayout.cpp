@@ -31,8 +31,11 @@ std::vector<Lesson> Lessons() {
         {"Deals", {{{.Score = 150, .Ordered = 2}}, {{.Score = 50}}, {{.Score = 20, .Ordered = 3}}}},
         {"Taviks", {{{.Score = 100, .Ordered = 1, .TavikCount = 1}}, {{.Score = 250, .Ordered = 4, .TavikCount = 2}}}},
         {"Zeros", {{{.Score = 200, .Ordered = 3, .Debited = true}}, zero, zero, zero}},
-        {"Premium", {{{.Score = 100, .Ordered = 1}}, {{.Score = 200, .Ordered = 3, .Premium = true}}, {{.Score = 50}},
-                     sum(550, true, ScoreLineType::SupportingScore)}},
+        {"Premium",
+         {{{.Score = 100, .Ordered = 1}},
+          {{.Score = 200, .Ordered = 3, .Premium = true}},
+          {{.Score = 50}},
+          sum(550, true, ScoreLineType::SupportingScore)}},
         {"Sums", {sum(690, false, ScoreLineType::SupportingScore), sum(1540, false, ScoreLineType::TotalScore)}},
     };
 }
@@ -74,7 +77,8 @@ void BuildSlide(TutorialScoreList& pager, const Lesson& lesson, int number, int 
     if (number > 1) ui::QuietButton(actions, "Common/Back").OnClick(pager, &TutorialScoreList::PrevSlide);
     if (number < count) {
         ui::GoldButton(actions, "Common/Next").OnClick(pager, &TutorialScoreList::NextSlide);
-        ui::At(ui::IconButton(card, "Skip", "close"), align::TopRight, {-4, -4}).OnClick(pager, &TutorialScoreList::Close);
+        ui::At(ui::IconButton(card, "Skip", "close"), align::TopRight, {-4, -4})
+            .OnClick(pager, &TutorialScoreList::Close);
     } else {
         ui::GoldButton(actions, "Common/Done").OnClick(pager, &TutorialScoreList::Close);
     }
