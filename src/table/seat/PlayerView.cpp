@@ -1,6 +1,8 @@
 #include "table/seat/PlayerView.h"
 
 #include "base/Text.h"
+#include "chat/effects/ChatUserGiftAnimator.h"
+#include "chat/effects/PlayerSmileView.h"
 #include "core/ui/pictures/ImagesLoader.h"
 #include "core/ui/pictures/SpriteNormalizer.h"
 #include "core/ui/popups/PopupController.h"
@@ -146,6 +148,14 @@ void PlayerView::HideBalloonPhrase() {
 
 void PlayerView::HideBalloonPhraseIfImmutable() {
     if (BalloonPhraseAnimator->IsImmutable()) HideBalloonPhrase();
+}
+
+void PlayerView::ShowBalloonSmile(const Sprite& sprite) {
+    SmileView->ShowSmile(sprite);
+}
+
+void PlayerView::LaunchUserGiftMessage(const Sprite& sprite, Vec3 source, Vec3 destination) {
+    ChatUserGiftAnimator->LaunchMessage(sprite, source, destination);
 }
 
 void PlayerView::MinimizeChatsAndShowYourTurnIfNeeded() {

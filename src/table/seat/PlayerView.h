@@ -13,11 +13,13 @@ namespace tavik {
 class BalloonOrderAnimator;
 class BalloonPhraseAnimator;
 class Button;
+class ChatUserGiftAnimator;
 class FilledTimer;
 class Image;
 class Label;
 class PlayerBacklight;
 class PlayerHand;
+class PlayerSmileView;
 class PlayerTrick;
 class SpriteNormalizer;
 
@@ -43,7 +45,8 @@ public:
     Ref<PlayerTrick> Trick;
     Ref<tavik::BalloonOrderAnimator> BalloonOrderAnimator;
     Ref<tavik::BalloonPhraseAnimator> BalloonPhraseAnimator;
-    // PENDING(chat): ChatUserGiftAnimator and SmileView
+    Ref<tavik::ChatUserGiftAnimator> ChatUserGiftAnimator;
+    Ref<PlayerSmileView> SmileView;
     /// Where gifts to this seat land.
     Ref<Node> UserGiftDestination;
     Ref<Button> OpenProfileButton;
@@ -77,7 +80,8 @@ public:
     void ShowTavikDemand(const CardValue& cardValue, CardSuit trumpSuit);
     void HideBalloonPhrase();
     void HideBalloonPhraseIfImmutable();
-    // PENDING(chat): ShowBalloonSmile and LaunchUserGiftMessage
+    void ShowBalloonSmile(const Sprite& sprite);
+    void LaunchUserGiftMessage(const Sprite& sprite, Vec3 source, Vec3 destination);
 
     // The two warnings of the own turn's timer.
     void MinimizeChatsAndShowYourTurnIfNeeded();

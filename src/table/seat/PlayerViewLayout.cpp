@@ -1,5 +1,8 @@
 #include "table/seat/PlayerViewLayout.h"
 
+#include "chat/ChatLayout.h"
+#include "chat/effects/ChatUserGiftAnimator.h"
+#include "chat/effects/PlayerSmileView.h"
 #include "core/ui/kit/Pieces.h"
 #include "core/ui/kit/Placing.h"
 #include "core/ui/pictures/SpriteNormalizer.h"
@@ -251,8 +254,9 @@ PlayerView& BuildPlayerView(const SeatLayers& layers, Anchor side) {
 
     Node& overlay = SeatRoot(layers.Overlay, side);
     view.UserGiftDestination = Spot(overlay, "GiftDestination");
-    // PENDING(chat): the seat's smile view and gift animator, under `overlay`
+    view.SmileView = BuildSmileView(overlay);
     BuildBalloons(view, overlay);
+    view.ChatUserGiftAnimator = BuildGiftAnimator(overlay);
 
     view.Hand = BuildHand(layers.World, side);
     if (side == Anchor::Bot) view.Hand->TutorialHand = BuildTutorialHand(layers.Overlay);
