@@ -38,6 +38,7 @@ struct VirtualProduct {
 struct BotProfile {
     std::string Codename;
     tavik::BotType BotType;
+    /// A term.
     std::string Nickname;
     /// An art name.
     std::string Avatar;
