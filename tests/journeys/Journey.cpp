@@ -3,8 +3,13 @@
 #include <cstdlib>
 
 #include "app/CommandLine.h"
+#include "devserver/DevServer.h"
 
 namespace tavik {
+
+Journey::Journey() {
+    World.Server().State().Options.SpecialOffers = false;
+}
 
 Driver& Journey::NewPlayer(DriverOptions options) {
     if (const char* size = std::getenv("TAVIK_SIZE")) options.Size = ParseScreenSize(size).value_or(options.Size);

@@ -16,6 +16,9 @@ namespace tavik {
 /// For pictures, TAVIK_SIZE (1024x768) and TAVIK_LANGUAGE (ka) change the screen and the language of every player.
 class Journey : public testing::Test {
 protected:
+    /// The server makes no special offer, whose popup would open by itself, unless the journey asks for it.
+    Journey();
+
     /// Starts a game on a data folder of its own. All players share the server and step together.
     Driver& NewPlayer(DriverOptions options = {});
     /// The same, taken through the terms, the guest sign-in and the welcome to the main menu.

@@ -28,6 +28,8 @@ struct ServerOptions {
     int TermsVersion = 1;
     /// Made-up players keep a few custom rooms open, so that the room list has something to show.
     bool HostedRooms = true;
+    /// New players are offered the starter pack.
+    bool SpecialOffers = true;
     /// How long a room waits for people before the first bot sits down.
     double BotPatienceSeconds = 3;
 };

@@ -5,6 +5,7 @@
 #include "core/ui/popups/MessagePopups.h"
 #include "lobby/loading/LoadingScreens.h"
 #include "lobby/menu/MainMenu.h"
+#include "store/StoreLayout.h"
 
 namespace tavik {
 
@@ -16,7 +17,7 @@ void BuildMainMenuScene(Node& root) {
 
     // PENDING(rooms): the panels, the tab's cards, invitations
 
-    // PENDING(store): the shop and the offers
+    BuildStore(menu.Popups, {});  // PENDING(lobby): pass the balance's counter and chip icon; MakeStoreButton(Store)
 
     BuildDebugPanel(menu.Home).LaunchLoading = {menu.LoadingScreenWithoutLoading, &LoadingScreenLogic::LounchLoading};
     BuildRateUsPopup(menu.Popups);

@@ -82,10 +82,7 @@ void BuildProfiles(Node& row) {
     control.PrmiumPrice = buy.Caption;
     control.PremiumInstalled = OwnedMark(buy.Owner());
     control.PremiumBorder = OwnedBorder(premium);
-    // Until a profile is known, and for one that is better still, there is nothing to buy.
-    buy.SetInteractable(false);
-    buy.Caption->SetActive(false);
-    control.PremiumInstalled->SetActive(true);
+    buy.SetInteractable(false);  // until the profile is known
 }
 
 void BuildAdsReward(Node& row) {

@@ -75,7 +75,7 @@ Response InstallBooster(const Call& call, Account& me) {
 
 Response CurrentOffers(const Call& call, Account& me) {
     Wire offers = Wire::Array();
-    if (me.OfferEnd > call.State.Now()) {
+    if (call.State.Options.SpecialOffers && me.OfferEnd > call.State.Now()) {
         offers.Add(Wire::Object({
             {"id", me.Id},
             {"views", me.OfferViews},
