@@ -7,7 +7,16 @@
 #include "core/ui/popups/PopupController.h"
 #include "core/ui/screen/CameraScaler.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/CanvasGroup.h"
 #include "engine/input/PointerHandler.h"
+#include "core/GameSettings.h"
+#include "core/Managers.h"
+#include "lobby/help/HelpPopups.h"
+#include "lobby/loading/LoadingScreens.h"
+#include "results/ResultViews.h"
+#include "results/podium/GameDonePrepare.h"
+#include "results/podium/PodiumTotal.h"
+#include "results/sheet/ScoreView.h"
 #include "table/GameInitiator.h"
 #include "table/TableViews.h"
 #include "table/TavikGame.h"
@@ -81,7 +90,7 @@ void BuildPrompts(Node& root, TavikGame& game) {
 void BuildCornerButtons(Node& root, TavikGame& game, GameMenuAnimations& menu) {
     Node& row = ui::At(ui::Row(SafeArea(BuildCanvas(root, "Buttons", kButtons))), align::TopLeft, {20, -20});
     ui::RoundButton(row, "Menu", "menu").OnClick(menu, &GameMenuAnimations::Show);
-    ui::RoundButton(row, "ScoreSheet", "receipt");
+    ui::RoundButton(row, "ScoreSheet", "receipt").OnClick(game.ScoreListView, &ScoreView::Show);
 
     // The last trick shows for as long as the button is held.
     Button& peek = ui::RoundButton(row, "PeekLastTrick", "history");
@@ -89,8 +98,33 @@ void BuildCornerButtons(Node& root, TavikGame& game, GameMenuAnimations& menu) {
     peek.Released.Subscribe(*game.LastTrickHelper, &LastTrickHelper::Hide);
 }
 
+/// Short cuts to the end of a game, for developers.
+void BuildDebugControls(Node& root, TavikGame& game) {
+    Node& row = ui::At(ui::Row(BuildCanvas(root, "Debug", kButtons), {.Gap = 0}), align::Top, {0, -200});
+    row.Add<CanvasGroup>().SetAlpha(0.5f);
+    const auto add = [&](const std::string& text, auto action) {
+        ui::Named(text, ui::TextButton(row, Literal(text))).OnClick(game, action);
+    };
+    for (const int number : kSeats) {
+        add(fmt::format("place {}", number), [&game, number] { game.FinishGame(number); });
+        add(fmt::format("seat {} wins", number), [&game, number] { game.FinishGameWinPosition(number); });
+    }
+    add("rooms", &TavikGame::DebugShowRooms);
+    add("sample", &TavikGame::UpdateFromResources);
+}
+
+ResultViews BuildResults(Node& root, TavikGame& game) {
+    const ResultViews views = BuildResultViews(BuildCanvas(root, "Results", kResults));
+    game.ScoreListView = views.ScoreListView;
+    game.ScoreListViewShare = views.ScoreListViewShare;
+    game.GameDonePrepare = views.Interstitial;
+    game.Podium = views.Podium;
+    return views;
+}
+
 void BuildPopups(Node& canvas) {
     BuildTutorialPopup(canvas);
+    BuildHelpPopups(canvas);
     ui::AddMessagePopups(canvas);
 }
 
@@ -106,6 +140,11 @@ void BuildTableScene(Node& root) {
     BuildCardViews(root, game);
     BuildPrompts(root, game);
     GameMenuAnimations& menu = BuildGameMenu(BuildCanvas(root, "MenuCanvas", kMenu));
+    const ResultViews results = BuildResults(root, game);
+    initiator.ScoreListTutorial = results.ScoreListTutorial;
+    game.LoadingScreen = BuildLoadingScreenBlack(root);
+    if (Managers::Settings().DebugMode) BuildDebugControls(root, game);
+    results.OnOpening({menu, &GameMenuAnimations::HideImmediately});
     BuildCornerButtons(root, game, menu);
     game.UserMissedBlock->Showing.Subscribe(menu, &GameMenuAnimations::HideImmediately);
     game.DisconnectBlock->Showing.Subscribe(menu, &GameMenuAnimations::HideImmediately);

@@ -17,12 +17,16 @@ class CardsOnTable;
 class Deck;
 class DistributionOnAce;
 class DistributionPanel;
+class GameDonePrepare;
 class GameInterface;
 class LastTrick;
 class LastTrickHelper;
+class LoadingScreenBlack;
 class LonelyTrump;
 class OrderPanel;
 class PickTrumpSuitPanel;
+class PodiumTotal;
+class ScoreView;
 class SelectTavikOptionPanel;
 class StatusBar;
 class UserMissedBlock;
@@ -56,6 +60,12 @@ public:
     Ref<tavik::UserMissedBlock> UserMissedBlock, DisconnectBlock;
     Ref<tavik::StatusBar> StatusBar;
     Ref<tavik::YourTurn> YourTurn;
+    /// The score sheet, and its hidden copy for the saved picture.
+    Ref<ScoreView> ScoreListView, ScoreListViewShare;
+    /// The interstitial, which leads on to a promotion panel or the podium.
+    Ref<tavik::GameDonePrepare> GameDonePrepare;
+    Ref<PodiumTotal> Podium;
+    Ref<LoadingScreenBlack> LoadingScreen;
 
     TavikGame();
     ~TavikGame() override;
@@ -213,8 +223,8 @@ private:
     void ShowSmile(const GameCommandDTO& message);
 
     void ResetScoreList(const std::vector<ScoreLine>& rawScoreLines);
-    void SetScoreList(std::vector<ScoreLine> rawScoreLines);
-    Routine RefreshScoreList(std::vector<ScoreLine> rawScoreLines);
+    void SetScoreList(const std::vector<ScoreLine>& rawScoreLines);
+    void SetShareScoreList(const GameCommandDTO& record);
     void ShowOrders();
     void UpdatePlayersScore();
     void GetGameDone();
@@ -254,7 +264,6 @@ private:
 
     /// The final record, once it has been taken.
     std::optional<GameCommandDTO> _gameDoneDTO;
-    Task _scoreListRefresh;
     /// A snapshot is pending.
     bool _updating = false;
 };

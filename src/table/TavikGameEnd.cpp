@@ -1,12 +1,18 @@
 // The score sheet, the end of the game and leaving the table.
 
+#include "core/GameSettings.h"
 #include "core/Managers.h"
+#include "core/RateUsManager.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/TScenesManager.h"
-#include "engine/Routine.h"
+#include "lobby/loading/LoadingScreens.h"
+#include "results/podium/GameDonePrepare.h"
+#include "results/podium/PodiumTotal.h"
+#include "results/sheet/ScoreView.h"
 #include "rules/GameHelper.h"
 #include "table/TavikGame.h"
 #include "table/channel/GameInterface.h"
+#include "table/seat/PlayerView.h"
 
 namespace tavik {
 namespace {
@@ -15,18 +21,36 @@ constexpr float kPodiumDelay = 2;
 
 }  // namespace
 
-// PENDING(table): the score sheet and the podium
-void TavikGame::ResetScoreList(const std::vector<ScoreLine>&) {}
-void TavikGame::SetScoreList(std::vector<ScoreLine>) {}
-void TavikGame::ShowOrders() {}
-void TavikGame::ShowEndOfGameLoading(const GameCommandDTO&) {}
-void TavikGame::PerformGameDoneDTO(const GameCommandDTO&) {}
-void TavikGame::PerformPodiumDTOSingleplayer(const GameCommandDTO&) {}
-void TavikGame::AdsBonus(const GameCommandDTO&) {}
-void TavikGame::DebugShowRooms() {}
+void TavikGame::ResetScoreList(const std::vector<ScoreLine>& rawScoreLines) {
+    ScoreListView->SetDefaultState();
+    ScoreListView->SetState(_rules, _short, _gameleader, _gameId, _userList, rawScoreLines);
+    SetScoreList(rawScoreLines);
+}
+
+void TavikGame::SetScoreList(const std::vector<ScoreLine>& rawScoreLines) {
+    ScoreListView->UpdateScoreListView(rawScoreLines);
+    UpdatePlayersScore();
+    if (_gameState == GameState::Hit && !_gameDoneDTO) return ShowOrders();
+    _orders.clear();
+}
+
+void TavikGame::ShowOrders() {
+    ScoreListView->ShowOrders(_gameleader, _orders);
+}
+
+void TavikGame::UpdatePlayersScore() {
+    const ScoreLine& total = ScoreListView->GetTotalScoreLine();
+    for (const int seat : kSeats) GetPlayer(seat).SetScore(total.ScorePoints[seat].Score);
+}
 
 void TavikGame::UpdateScoreNamesColor() {
     _scoreNamesEnabled = true;
+    ScoreListView->UpdateNamesColor();
+}
+
+void TavikGame::SetShareScoreList(const GameCommandDTO& record) {
+    ScoreListViewShare->SetState(_rules, _short, _gameleader, _gameId, _userList, record.ScoreList);
+    ScoreListViewShare->SetPodium(record.Result);
 }
 
 void TavikGame::GameDone(const GameCommandDTO&) {
@@ -38,26 +62,64 @@ void TavikGame::GetGameDone() {
 }
 
 void TavikGame::UpdateGameDone(const GameCommandDTO& record) {
-    if (!Accepts("update_game_done", fault::InFinalRecord(record, _position))) return;
-    if (record.RewardAdsApplied) return;
-    if (_gameDoneDTO) return;
+    if (!Accepts("update_game_done", fault::InFinalRecord(record, _position, _isSinglePlayer))) return;
+    if (record.RewardAdsApplied) Podium->SetInfo(_position, record);
+    if (record.RewardAdsApplied || _gameDoneDTO) return;
+
     _gameDoneDTO = record;
     if (!_isSinglePlayer) ShowEndOfGameLoading(record);
     Invoke(&TavikGame::PerformGameDoneDTOInvoke, kPodiumDelay);
 }
 
+void TavikGame::ShowEndOfGameLoading(const GameCommandDTO& record) {
+    if (_privacy == RoomType::room_game || GameDonePrepare->Showed) return;
+    GameDonePrepare->SetGameDonePrepare(record);
+    GameDonePrepare->ShowPrepare();
+}
+
 void TavikGame::PerformGameDoneDTOInvoke() {
+    SetShareScoreList(*_gameDoneDTO);
     _isSinglePlayer ? PerformPodiumDTOSingleplayer(*_gameDoneDTO) : PerformGameDoneDTO(*_gameDoneDTO);
+}
+
+void TavikGame::PerformPodiumDTOSingleplayer(const GameCommandDTO& record) {
+    SetScoreList(record.ScoreList);
+    ScoreListView->SetPodium(record.Result, {.Win = ValueOf(record.Result, _position) == 1, .Singleplayer = true});
+    Podium->SetInfo(_position, record);
+    Podium->ShowSingleplayer();
+}
+
+void TavikGame::PerformGameDoneDTO(const GameCommandDTO& record) {
+    const int place = ValueOf(record.Result, _position);
+    const UserRating& before = record.Users.at(_position);
+    const UserRating& after = record.UpdatedUsers.at(_position);
+
+    // A debug finish skips deals, so the sheet has not seen them.
+    if (Managers::Settings().DebugMode) ResetScoreList(record.ScoreList);
+    ScoreListView->SetPodium(record.Result, {.Win = place == 1,
+                                             .IsPromoGame = after.PromoDTO.PromoGame,
+                                             .IsDeflationGame = after.PromoDTO.DeflationGame,
+                                             .IsJump = before.League != after.League || before.Division != after.Division});
+    Podium->SetInfo(_position, record);
+
+    if (record.RoomType == RoomType::rating_game) RateUsManager::SetGameFinished(place);
+    if (record.RoomType == RoomType::room_game) return Podium->ShowRooms();
+    if (GameDonePrepare->Showed) CancelInvoke();
+    GameDonePrepare->LeadOn(record);
 }
 
 void TavikGame::GetAdsBonus() {
     if (!_isSinglePlayer) _interface->AdsBonus();
 }
 
+void TavikGame::AdsBonus(const GameCommandDTO& bonus) {
+    Podium->ApplyAdsBonus(bonus);
+}
+
 void TavikGame::ExitToMainMenu() {
     Unsubscribe();
-    // PENDING(table): LoadingScreen
-    Managers::Scenes().LoadScene(scenes::kMainMenu);
+    LoadingScreen->Scene = scenes::kMainMenu;
+    LoadingScreen->LounchLoading();
 }
 
 void TavikGame::OneMoreGame() {
@@ -76,6 +138,10 @@ void TavikGame::FinishGame(int place) {
 
 void TavikGame::FinishGameWinPosition(int position) {
     _interface->FinishGame(GameHelper::GetPrecalculatedScoreList(position, 1, _short));
+}
+
+void TavikGame::DebugShowRooms() {
+    Podium->ShowRooms();
 }
 
 }  // namespace tavik

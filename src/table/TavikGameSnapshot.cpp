@@ -30,11 +30,12 @@ constexpr std::string_view kSampleSnapshot = "Test/update_game/update_game.json"
 void TavikGame::UpdateGame(const GameCommandDTO& snapshot) {
     if (!IsSound("update_game", fault::InSnapshot(snapshot))) return;
 
-    _position = snapshot.Position;
+    // The final record speaks of the seat that the player had when it came.
+    if (!_gameDoneDTO) _position = snapshot.Position;
     _gameleader = snapshot.GameLeader > 0 ? snapshot.GameLeader : std::max(_gameleader, 1);
     _gameState = snapshot.GameState;
     _trumpSuit = snapshot.TrumpSuit;
-    _orders.clear();
+    _orders = snapshot.Orders;
     if (snapshot.RoomType > RoomType::unknown) _privacy = snapshot.RoomType;
     _rules = snapshot.GameRules;
     _short = snapshot.Short;
@@ -103,7 +104,6 @@ void TavikGame::UpdateDeal(const GameCommandDTO& snapshot) {
             UpdateCardsOnTable(snapshot);
             UpdateGoHit(snapshot);
             UpdateLastTrick(snapshot);
-            _orders = snapshot.Orders;
             break;
         case GameState::GameDone:
             CancelInvoke(&TavikGame::GetGameDone);

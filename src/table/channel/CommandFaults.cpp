@@ -108,11 +108,11 @@ CommandFault InResults(const GameCommandDTO& results, int lastWaitFor) {
     });
 }
 
-CommandFault InFinalRecord(const GameCommandDTO& record, int ownSeat) {
+CommandFault InFinalRecord(const GameCommandDTO& record, int ownSeat, bool isLocal) {
     const bool hasProfiles = record.Users.contains(ownSeat) && record.UpdatedUsers.contains(ownSeat);
     return FirstOf({
         Unless(record.Result.contains(ownSeat), "the player has no place"),
-        Unless(hasProfiles || record.RoomType == RoomType::singleplayer, "the player has no profile"),
+        Unless(hasProfiles || isLocal, "the player has no profile"),
     });
 }
 

@@ -125,6 +125,13 @@ TEST(Snapshot, SeatsThePlayerAtTheBottomAndOffersAPendingTrumpChoice) {
     EXPECT_THAT(table.TakeSent(), testing::ElementsAre(R"(gameplay:set_trump {"trump":"suit_S"})"));
 }
 
+TEST(Snapshot, ThePackagedSampleShowsATrickInProgress) {
+    OnlineTable table;
+    table.Game().UpdateFromResources();
+    EXPECT_EQ(Listed(table.Game().GetPlayer(1).Hand->GetCards(), true), "2! 1 3!");
+    EXPECT_EQ(Listed(table.Game().CardsOnTable->GetCards(), true), "11 12");
+}
+
 TEST(Snapshot, CommandsThatPointOutsideTheTableAreLoggedAndChangeNothing) {
     using Handler = void (TavikGame::*)(const GameCommandDTO&);
     struct Case {
