@@ -78,6 +78,8 @@ void TavikGame::ShowEndOfGameLoading(const GameCommandDTO& record) {
 }
 
 void TavikGame::PerformGameDoneDTOInvoke() {
+    // A snapshot may have given the player another seat since the record came.
+    if (!IsSound("update_game_done", fault::InFinalRecord(*_gameDoneDTO, _position, _isSinglePlayer))) return;
     SetShareScoreList(*_gameDoneDTO);
     _isSinglePlayer ? PerformPodiumDTOSingleplayer(*_gameDoneDTO) : PerformGameDoneDTO(*_gameDoneDTO);
 }

@@ -30,8 +30,7 @@ constexpr std::string_view kSampleSnapshot = "Test/update_game/update_game.json"
 void TavikGame::UpdateGame(const GameCommandDTO& snapshot) {
     if (!IsSound("update_game", fault::InSnapshot(snapshot))) return;
 
-    // The final record speaks of the seat that the player had when it came.
-    if (!_gameDoneDTO) _position = snapshot.Position;
+    _position = snapshot.Position;
     _gameleader = snapshot.GameLeader > 0 ? snapshot.GameLeader : std::max(_gameleader, 1);
     _gameState = snapshot.GameState;
     _trumpSuit = snapshot.TrumpSuit;

@@ -54,6 +54,8 @@ TEST_F(Prompts, ATavikCardCanBeTakenBackAndLedWithASuit) {
     EXPECT_THAT(TakeSent(), IsEmpty());
 
     ASSERT_TRUE(player.Move());
+    Screen.Wait(0.3);
+    Screen.Picture("table-lead-tavik");
     Screen.Tap("Take-suit_C");
     EXPECT_THAT(TakeSent(), ElementsAre(R"(gameplay:set_trick {"trick":"sun","option":"3","option_suit":"suit_C"})"));
     EXPECT_TRUE(Game().IsTavikOptionSuitOrderedForMainPlayer());
