@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(TableJourney, AFullGameIsPlayedByTapsAndDrags) {
-    Driver& player = NewPlayer();
+    Driver& player = NewGuest();
     StartLocalGame(player, GameRules::Classic, false);
     EXPECT_FALSE(Managers::Preferences().SingleplayerEnabled()) << "the choice is for one game";
     player.Wait(7.6);
@@ -66,7 +66,7 @@ TEST_F(TableJourney, AFullGameIsPlayedByTapsAndDrags) {
 }
 
 TEST_F(TableJourney, AShortYardGameSplitsItsDealsAndCanBeLeftAndContinued) {
-    Driver& player = NewPlayer();
+    Driver& player = NewGuest();
     StartLocalGame(player, GameRules::Yard, true);
     Autoplay hands(player);
     hands.PlayUntil([&] { return player.Sees("NoTrumps"); });
@@ -102,7 +102,7 @@ TEST_F(TableJourney, AShortYardGameSplitsItsDealsAndCanBeLeftAndContinued) {
 }
 
 TEST_F(TableJourney, TheTableCanBeLeftInTheMiddleOfAnyAnimation) {
-    Driver& player = NewPlayer();
+    Driver& player = NewGuest();
     // The draw, its end, the deal and the turn of the trump card.
     for (const double seconds : {0.0, 6.4, 9.0, 14.0, 20.0}) {
         StartLocalGame(player, GameRules::Classic, true);
@@ -114,7 +114,7 @@ TEST_F(TableJourney, TheTableCanBeLeftInTheMiddleOfAnyAnimation) {
 }
 
 TEST_F(TableJourney, AnUnknownSkinAndABrokenSaveDoNoHarm) {
-    Driver& player = NewPlayer();
+    Driver& player = NewGuest();
     player.Use();
     Managers::Preferences().SetCurrentDeck("deck_retired");
     Managers::Preferences().SetCurrentTable("table_retired");
@@ -128,7 +128,7 @@ TEST_F(TableJourney, AnUnknownSkinAndABrokenSaveDoNoHarm) {
 }
 
 TEST_F(TableJourney, TheTutorialIsPlayedToItsEnd) {
-    Driver& player = NewPlayer();
+    Driver& player = NewGuest();
     player.Use();
     Managers::Preferences().SetSingleplayerEnabled(true);
     Managers::Preferences().SetSingleplayerTutorialEnabled(true);

@@ -105,10 +105,10 @@ void AddBid(OrderPanel& panel, Node& grid, int bid) {
 /// A row of the deal's figures, ending at its parent's origin.
 std::pair<Label&, Label&> BuildFigure(Node& parent, std::string name, Words words, float height) {
     Label& label = ui::At(ui::Text(parent, std::move(words), {.Size = 20, .OneLine = true}), align::Right,
-                          {-34, height}, Vec2{170, 30});
+                          {-42, height}, Vec2{170, 30});
     Label& value =
         ui::At(ui::Heading(parent, {}, {.Name = std::move(name), .Weight = FontWeight::Bold, .Centered = true}),
-               align::Right, {0, height}, Vec2{32, 32});
+               align::Right, {0, height}, Vec2{36, 32});
     return {label.SetAlignment(align::Right), value};
 }
 
