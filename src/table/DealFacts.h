@@ -14,6 +14,11 @@ inline constexpr int kSplitRest = 2;
 /// Three for each seat.
 inline constexpr int kFirstPartCards = 12;
 
+// `ChatType` of a message.
+inline constexpr int kPhraseMessage = 0;
+inline constexpr int kGiftMessage = 3;
+inline constexpr int kSmileMessage = 4;
+
 constexpr int DeckSize(GameRules rules) {
     return rules == GameRules::Classic ? 38 : 36;
 }

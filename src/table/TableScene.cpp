@@ -9,6 +9,8 @@
 #include "engine/draw/Canvas.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/input/PointerHandler.h"
+#include "chat/ChatLayout.h"
+#include "chat/HidePopups.h"
 #include "core/GameSettings.h"
 #include "core/Managers.h"
 #include "lobby/help/HelpPopups.h"
@@ -87,9 +89,9 @@ void BuildPrompts(Node& root, TavikGame& game) {
     game.DisconnectBlock = BuildDisconnectBlock(overlays);
 }
 
-void BuildCornerButtons(Node& root, TavikGame& game, GameMenuAnimations& menu) {
+void BuildCornerButtons(Node& root, TavikGame& game) {
     Node& row = ui::At(ui::Row(SafeArea(BuildCanvas(root, "Buttons", kButtons))), align::TopLeft, {20, -20});
-    ui::RoundButton(row, "Menu", "menu").OnClick(menu, &GameMenuAnimations::Show);
+    ui::RoundButton(row, "Menu", "menu").OnClick(game.Chats, &HidePopups::ShowMenu);
     ui::RoundButton(row, "ScoreSheet", "receipt").OnClick(game.ScoreListView, &ScoreView::Show);
 
     // The last trick shows for as long as the button is held.
@@ -122,6 +124,28 @@ ResultViews BuildResults(Node& root, TavikGame& game) {
     return views;
 }
 
+void BuildChats(Node& root, TavikGame& game) {
+    const ChatViews views = BuildChat(BuildCanvas(root, "Chat", kChat));
+    game.Chats = views.Coordinator;
+    game.ChatPhrases = views.Phrases;
+    game.ChatSmiles = views.Smiles;
+    game.ChatGifts = views.Gifts;
+    game.ChatUserGiftAnimatorMid = views.GiftAnimatorMid;
+}
+
+/// Whatever covers the table closes the lesser covers first, through the chat's coordinator.
+void ConnectCovers(TavikGame& game, GameMenuAnimations& menu, const ResultViews& results) {
+    HidePopups& covers = *game.Chats;
+    covers.OpenMenu = {menu, &GameMenuAnimations::Show};
+    covers.HideMenu = {menu, &GameMenuAnimations::HideImmediately};
+    covers.HideScoreView = {results.ScoreListView, &ScoreView::HideImmediately};
+    covers.HideUserMissedBlock = {*game.UserMissedBlock, &UserMissedBlock::HideImmediately};
+    results.OnOpening({covers, &HidePopups::HideImmediatelyWithBlurForPodium});
+    for (const auto& block : {game.UserMissedBlock, game.DisconnectBlock}) {
+        block->Showing.Subscribe(covers, &HidePopups::HideImmediatelyWithBlurForUserMissed);
+    }
+}
+
 void BuildPopups(Node& canvas) {
     BuildTutorialPopup(canvas);
     BuildHelpPopups(canvas);
@@ -144,10 +168,9 @@ void BuildTableScene(Node& root) {
     initiator.ScoreListTutorial = results.ScoreListTutorial;
     game.LoadingScreen = BuildLoadingScreenBlack(root);
     if (Managers::Settings().DebugMode) BuildDebugControls(root, game);
-    results.OnOpening({menu, &GameMenuAnimations::HideImmediately});
-    BuildCornerButtons(root, game, menu);
-    game.UserMissedBlock->Showing.Subscribe(menu, &GameMenuAnimations::HideImmediately);
-    game.DisconnectBlock->Showing.Subscribe(menu, &GameMenuAnimations::HideImmediately);
+    BuildChats(root, game);
+    BuildCornerButtons(root, game);
+    ConnectCovers(game, menu, results);
     BuildPopups(BuildCanvas(root, "Popups", kPopups));
 }
 

@@ -14,11 +14,16 @@
 namespace tavik {
 
 class CardsOnTable;
+class ChatGifts;
+class ChatPhrases;
+class ChatSmiles;
+class ChatUserGiftAnimator;
 class Deck;
 class DistributionOnAce;
 class DistributionPanel;
 class GameDonePrepare;
 class GameInterface;
+class HidePopups;
 class LastTrick;
 class LastTrickHelper;
 class LoadingScreenBlack;
@@ -60,6 +65,12 @@ public:
     Ref<tavik::UserMissedBlock> UserMissedBlock, DisconnectBlock;
     Ref<tavik::StatusBar> StatusBar;
     Ref<tavik::YourTurn> YourTurn;
+    Ref<HidePopups> Chats;
+    Ref<tavik::ChatPhrases> ChatPhrases;
+    Ref<tavik::ChatSmiles> ChatSmiles;
+    Ref<tavik::ChatGifts> ChatGifts;
+    /// Flies the gifts whose sender stays hidden.
+    Ref<ChatUserGiftAnimator> ChatUserGiftAnimatorMid;
     /// The score sheet, and its hidden copy for the saved picture.
     Ref<ScoreView> ScoreListView, ScoreListViewShare;
     /// The interstitial, which leads on to a promotion panel or the podium.

@@ -1,6 +1,15 @@
 // Table chat and the players' presence. A message shows only when it comes back from the server, the player's own too.
 
-#include "base/Algorithms.h"
+#include "chat/ChatGoods.h"
+#include "chat/HidePopups.h"
+#include "chat/effects/ChatUserGiftAnimator.h"
+#include "chat/panels/ChatGifts.h"
+#include "chat/panels/ChatPhrases.h"
+#include "chat/panels/ChatSmiles.h"
+#include "core/audio/Sound.h"
+#include "core/catalogue/ProductListManager.h"
+#include "engine/Node.h"
+#include "table/DealFacts.h"
 #include "core/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "records/Catalogue.h"
@@ -12,10 +21,14 @@
 namespace tavik {
 namespace {
 
-// `ChatType` of a message.
-constexpr int kPhrase = 0;
-constexpr int kGift = 3;
-constexpr int kSmile = 4;
+constexpr std::string_view kMessageSound = "game_chat_message";
+constexpr Vec3 kHiddenSenderOffset{0, -76, 0};
+
+/// A private gift shows its sender only to the two of them, and an anonymous one to nobody but the sender.
+bool ShowsSender(const GameCommandDTO& gift, std::string_view userId) {
+    if (!IsSeat(gift.Sender)) return false;
+    return gift.SenderId == userId || (!gift.Anon && (!gift.Priv || gift.ReceiverId == userId));
+}
 
 }  // namespace
 
@@ -43,20 +56,62 @@ void TavikGame::UpdateIsVirtualGiftsAllowed(bool allowed) {
 void TavikGame::ChatMessage(const GameCommandDTO& message) {
     if (!Accepts("chat_message", fault::InChatMessage(message))) return;
     const UserRating profile = Managers::Preferences().UserRating();
-    if (message.ChatType == kPhrase && profile.IsGameChatAllowed()) ShowPhrase(message);
-    if (message.ChatType == kSmile && profile.IsGameChatAllowed()) ShowSmile(message);
-    if (message.ChatType == kGift && profile.IsVirtualGiftsAllowed()) ShowGift(message);
+    if (message.ChatType == kPhraseMessage && profile.IsGameChatAllowed()) ShowPhrase(message);
+    if (message.ChatType == kSmileMessage && profile.IsGameChatAllowed()) ShowSmile(message);
+    if (message.ChatType == kGiftMessage && profile.IsVirtualGiftsAllowed()) ShowGift(message);
 }
 
-// PENDING(table): the chat panels
-void TavikGame::ShowPhrase(const GameCommandDTO&) {}
-void TavikGame::ShowSmile(const GameCommandDTO&) {}
-void TavikGame::ShowGift(const GameCommandDTO&) {}
-void TavikGame::InitChats() {}
-void TavikGame::UpdateChatButtons() {}
-void TavikGame::MinimizeChats() {}
-void TavikGame::MaximizeChats() {}
-void TavikGame::ShowYourTurnIfNeeded() {}
+void TavikGame::ShowPhrase(const GameCommandDTO& message) {
+    const std::string text = ChatPhrases->GetNameText(message.ChatCodename);
+    if (text.empty()) return;
+    sound::Play(kMessageSound);
+    GetPlayer(message.Sender).ShowBalloonPhrase(NameAt(message.Receiver), text);
+}
+
+void TavikGame::ShowSmile(const GameCommandDTO& message) {
+    const Sprite picture = ChatGoods::Smiles().PictureOf(message.ChatCodename);
+    if (!picture) return;
+    sound::Play(kMessageSound);
+    GetPlayer(message.Sender).ShowBalloonSmile(picture);
+}
+
+void TavikGame::ShowGift(const GameCommandDTO& message) {
+    sound::Play(kMessageSound);
+    const ProductDescription* gift = Managers::Products().GetProductDescription(message.ChatCodename);
+    const Sprite picture = gift && !gift->Deleted ? ChatGoods::Gifts().PictureOf(message.ChatCodename) : Sprite();
+    if (!picture) return;
+
+    const Vec3 destination = GetPlayer(message.Receiver).UserGiftDestination->Position();
+    if (ShowsSender(message, Managers::Preferences().Session().UserId)) {
+        PlayerView& sender = GetPlayer(message.Sender);
+        sender.LaunchUserGiftMessage(picture, sender.UserGiftDestination->Position(), destination);
+    } else {
+        const Vec3 middle = ChatUserGiftAnimatorMid->Owner().Position() + kHiddenSenderOffset;
+        ChatUserGiftAnimatorMid->LaunchMessage(picture, middle, destination);
+    }
+}
+
+void TavikGame::InitChats() {
+    ChatPhrases->Init(_position, _userList);
+    ChatSmiles->Init();
+    ChatGifts->Init(_position, _userList);
+}
+
+void TavikGame::UpdateChatButtons() {
+    ChatPhrases->UpdateOpenButton();
+}
+
+void TavikGame::MinimizeChats() {
+    Chats->MinimizeChats();
+}
+
+void TavikGame::MaximizeChats() {
+    Chats->MaximizeChats();
+}
+
+void TavikGame::ShowYourTurnIfNeeded() {
+    if (Chats->IsCoveringTable()) ShowYourTurn();
+}
 
 void TavikGame::UserMissed(const GameCommandDTO& command) {
     if (!Accepts("player_left", fault::InSeat(command.Player))) return;
@@ -92,7 +147,9 @@ void TavikGame::PlayersSettingsChanged(const GameCommandDTO& command) {
         profile.SetGameChatAllowed(self->ChatSettings->IsGamePhrasesAllowed);
         preferences.SetUserRating(profile);
     }
-    // PENDING(table): UpdateUserList
+    ChatPhrases->UpdateUserList(_position, _userList);
+    ChatSmiles->UpdateUserList(_position, _userList);
+    ChatGifts->UpdateUserList(_position, _userList);
 }
 
 }  // namespace tavik

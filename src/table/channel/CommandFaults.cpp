@@ -117,9 +117,12 @@ CommandFault InFinalRecord(const GameCommandDTO& record, int ownSeat, bool isLoc
 }
 
 CommandFault InChatMessage(const GameCommandDTO& message) {
-    return Unless(
-        (message.Sender == 0 || IsSeat(message.Sender)) && (message.Receiver == 0 || IsSeat(message.Receiver)),
-        "no such seat");
+    // A gift may hide its sender, and anything else may go to the whole table.
+    const bool isGift = message.ChatType == kGiftMessage;
+    return FirstOf({
+        isGift && message.Sender == 0 ? CommandFault() : InSeat(message.Sender),
+        !isGift && message.Receiver == 0 ? CommandFault() : InSeat(message.Receiver),
+    });
 }
 
 }  // namespace tavik::fault
