@@ -30,6 +30,7 @@ public:
     void HideImmediatelyWithBlurForUserMissed();
     void HideImmediatelyChats() { HideChatsBut(nullptr); }
 
+    std::array<ChatPanel*, 3> Panels() const;
     /// A panel or the gift dialog is open and not minimised.
     bool IsCoveringTable() const;
     void MinimizeChats();
@@ -46,7 +47,6 @@ public:
     void OnAdded() override;
 
 private:
-    std::array<ChatPanel*, 3> Panels() const;
     void HideChatsBut(const ChatPanel* kept);
 };
 

@@ -11,6 +11,9 @@
 #include "engine/input/PointerHandler.h"
 #include "chat/ChatLayout.h"
 #include "chat/HidePopups.h"
+#include "chat/panels/ChatGifts.h"
+#include "chat/panels/ChatPhrases.h"
+#include "chat/panels/ChatSmiles.h"
 #include "core/GameSettings.h"
 #include "core/Managers.h"
 #include "lobby/help/HelpPopups.h"
@@ -19,6 +22,7 @@
 #include "results/podium/GameDonePrepare.h"
 #include "results/podium/PodiumTotal.h"
 #include "results/sheet/ScoreView.h"
+#include "store/StoreLayout.h"
 #include "table/GameInitiator.h"
 #include "table/TableViews.h"
 #include "table/TavikGame.h"
@@ -124,13 +128,16 @@ ResultViews BuildResults(Node& root, TavikGame& game) {
     return views;
 }
 
-void BuildChats(Node& root, TavikGame& game) {
+void BuildChats(Node& root, TavikGame& game, GameInitiator& initiator) {
     const ChatViews views = BuildChat(BuildCanvas(root, "Chat", kChat));
     game.Chats = views.Coordinator;
     game.ChatPhrases = views.Phrases;
     game.ChatSmiles = views.Smiles;
     game.ChatGifts = views.Gifts;
     game.ChatUserGiftAnimatorMid = views.GiftAnimatorMid;
+    for (const ChatPanel* panel : views.Coordinator->Panels()) {
+        initiator.MultyplayerButtons.emplace_back(panel->OpenButtonContainer->GetInChildren<Button>());
+    }
 }
 
 /// Whatever covers the table closes the lesser covers first, through the chat's coordinator.
@@ -164,11 +171,12 @@ void BuildTableScene(Node& root) {
     BuildCardViews(root, game);
     BuildPrompts(root, game);
     GameMenuAnimations& menu = BuildGameMenu(BuildCanvas(root, "MenuCanvas", kMenu));
+    BuildSkinsPanel(*menu.Store.Body);
     const ResultViews results = BuildResults(root, game);
     initiator.ScoreListTutorial = results.ScoreListTutorial;
     game.LoadingScreen = BuildLoadingScreenBlack(root);
     if (Managers::Settings().DebugMode) BuildDebugControls(root, game);
-    BuildChats(root, game);
+    BuildChats(root, game, initiator);
     BuildCornerButtons(root, game);
     ConnectCovers(game, menu, results);
     BuildPopups(BuildCanvas(root, "Popups", kPopups));

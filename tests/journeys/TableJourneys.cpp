@@ -63,6 +63,11 @@ TEST_F(TableJourney, AFullGameIsPlayedByTapsAndDrags) {
     Autoplay(player).PlayGame();
     EXPECT_FALSE(Managers::Preferences().SingleplayerHasSave());
     EXPECT_EQ(PoolManager::GetPoolParts().front().ferula->GetAllObjects().size(), 50u) << "no card has gone missing";
+    player.Until("Podium/ToMenu");
+    player.Wait(3);
+    player.Picture("table-podium");
+    player.Tap("Podium/ToMenu");
+    player.UntilScene(scenes::kMainMenu);
 }
 
 TEST_F(TableJourney, AShortYardGameSplitsItsDealsAndCanBeLeftAndContinued) {
@@ -80,6 +85,10 @@ TEST_F(TableJourney, AShortYardGameSplitsItsDealsAndCanBeLeftAndContinued) {
     });
     player.Wait(2.5);
     player.Picture("table-play");
+    player.Tap("ScoreSheet");
+    player.Wait(1);
+    player.Picture("table-sheet");
+    player.Tap("ScoreList/Close");
     player.Hold("PeekLastTrick");
     player.Wait(0.5);
     player.Picture("table-peek");
@@ -91,6 +100,13 @@ TEST_F(TableJourney, AShortYardGameSplitsItsDealsAndCanBeLeftAndContinued) {
     player.Tap("Menu");
     player.Wait(0.5);
     player.Picture("table-menu");
+    for (const char* panel : {"Settings", "Store"}) {
+        player.Tap(fmt::format("GameMenu/Buttons/{}", panel));
+        player.Wait(1);
+        player.Picture(fmt::format("table-menu-{}", panel));
+        player.Tap(fmt::format("{}Panel/Back", panel));
+        player.Wait(0.5);
+    }
     player.Tap("GameMenu/Exit");
     player.UntilScene(scenes::kMainMenu);
 
