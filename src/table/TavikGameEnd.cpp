@@ -98,10 +98,11 @@ void TavikGame::PerformGameDoneDTO(const GameCommandDTO& record) {
 
     // A debug finish skips deals, so the sheet has not seen them.
     if (Managers::Settings().DebugMode) ResetScoreList(record.ScoreList);
-    ScoreListView->SetPodium(record.Result, {.Win = place == 1,
-                                             .IsPromoGame = after.PromoDTO.PromoGame,
-                                             .IsDeflationGame = after.PromoDTO.DeflationGame,
-                                             .IsJump = before.League != after.League || before.Division != after.Division});
+    ScoreListView->SetPodium(record.Result,
+                             {.Win = place == 1,
+                              .IsPromoGame = after.PromoDTO.PromoGame,
+                              .IsDeflationGame = after.PromoDTO.DeflationGame,
+                              .IsJump = before.League != after.League || before.Division != after.Division});
     Podium->SetInfo(_position, record);
 
     if (record.RoomType == RoomType::rating_game) RateUsManager::SetGameFinished(place);
