@@ -1,5 +1,7 @@
 #include "table/TableScene.h"
 
+#include "accounts/ProfileScreens.h"
+#include "accounts/profile/OtherUserProfile.h"
 #include "chat/ChatLayout.h"
 #include "chat/HidePopups.h"
 #include "chat/panels/ChatGifts.h"
@@ -154,6 +156,11 @@ void ConnectCovers(TavikGame& game, GameMenuAnimations& menu, const ResultViews&
 }
 
 void BuildPopups(Node& canvas) {
+    OtherUserProfile& profile = BuildUserProfilePopup(canvas);
+    if (HidePopups* chat = HidePopups::Instance()) {
+        profile.ChatPhrases = {*chat, [chat](const std::string& userId) { chat->ShowChatPhrases(userId); }};
+        profile.ChatGifts = {*chat, [chat](const std::string& userId) { chat->ShowChatGifts(userId); }};
+    }
     BuildTutorialPopup(canvas);
     BuildHelpPopups(canvas);
     ui::AddMessagePopups(canvas);
@@ -171,6 +178,7 @@ void BuildTableScene(Node& root) {
     BuildCardViews(root, game);
     BuildPrompts(root, game);
     GameMenuAnimations& menu = BuildGameMenu(BuildCanvas(root, "MenuCanvas", kMenu));
+    BuildGameSettings(*menu.Settings.Body);
     BuildSkinsPanel(*menu.Store.Body);
     const ResultViews results = BuildResults(root, game);
     initiator.ScoreListTutorial = results.ScoreListTutorial;

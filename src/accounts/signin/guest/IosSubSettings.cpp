@@ -1,5 +1,6 @@
 #include "accounts/signin/guest/IosSubSettings.h"
 
+#include "accounts/profile/UserProfileMenu.h"
 #include "accounts/Nickname.h"
 #include "core/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
@@ -41,7 +42,7 @@ void IosSubSettings::OnConfirmed(const HttpResponseResult& result, bool success)
     const bool nameRefused = result.Error.Code == error_code::kNameRefused;
     ProfaneUsernameHint->SetColor(nameRefused ? kRefusedHint : kNeutralHint);
     if (success) {
-        // PENDING(profiles): when the own-profile widget exists, UserProfileMenu::UpdateProfile
+        UserProfileMenu::Refresh();
         Popups().HidePopup(PopupType::GuestIOSAuth);
     } else if (nameRefused) {
         UsernameInput->SetText(GuestName());

@@ -23,6 +23,10 @@ public:
     /// Shows the state at once.
     void SetOn(bool on);
     void Switch();
+    /// Slides to the state, unless it is there.
+    void SlideTo(bool on) {
+        if (on != _isOn) Switch();
+    }
     void UpdateToggle() { Slide().Complete(); }
 
     void Start() override { UpdateToggle(); }

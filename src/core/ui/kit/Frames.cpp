@@ -51,13 +51,17 @@ DialogView DialogFrame(Node& parent, std::string name, Words title, float width)
     return {root, backdrop, content, card, heading, body, actions};
 }
 
-Button& DialogView::AddCloseButton() const {
-    Button& cross = At(IconButton(Card, "Close", "close"), align::TopRight, {-10, -12});
+Button& AddCloseButton(Node& card, Node& backdrop) {
+    Button& cross = At(IconButton(card, "Close", "close"), align::TopRight, {-10, -12});
     cross.Icon->SetColor(theme::kMuted);
-    Backdrop.Owner().Add<PointerEvents>().Click.Subscribe(cross, [&cross] {
+    backdrop.Add<PointerEvents>().Click.Subscribe(cross, [&cross] {
         if (cross.IsActiveAndEnabled() && cross.IsUsable()) cross.Clicked.Raise();
     });
     return cross;
+}
+
+Button& DialogView::AddCloseButton() const {
+    return ui::AddCloseButton(Card, Backdrop.Owner());
 }
 
 void DialogView::Animate(Popup& popup) const {

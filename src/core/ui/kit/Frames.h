@@ -25,6 +25,9 @@ struct PageView {
 };
 PageView Page(Node& parent, std::string name, Words title);
 
+/// A cross in the corner of a card, which a click on its backdrop presses too.
+Button& AddCloseButton(Node& card, Node& backdrop);
+
 /// A card in the middle of a dimmed screen. Its body scrolls where the screen is too low for it.
 struct DialogView {
     /// Always active; the two below it start inactive.

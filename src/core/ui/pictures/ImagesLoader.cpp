@@ -55,13 +55,16 @@ void ImagesLoader::LoadDeviceImg(std::string path, Ref<SpriteNormalizer> normali
     Enqueue({.Url = std::move(path), .Normalizer = normalizer, .From = Source::Device});
 }
 
+std::string ImagesLoader::AddressOf(const std::string& url) {
+    return Contains(url, "https://") || Contains(url, "http://") ? url : Managers::Settings().Host() + url;
+}
+
 void ImagesLoader::Request(ImgLoaderTask task) {
     if (task.Url.empty() || task.Url == "null") {
         Supersede(task);
         return Write(task, DefaultOf(task.UseTransparentDefault || task.Image));
     }
-    if (!Contains(task.Url, "https://") && !Contains(task.Url, "http://"))
-        task.Url.insert(0, Managers::Settings().Host());
+    task.Url = AddressOf(task.Url);
     Enqueue(std::move(task));
 }
 

@@ -33,7 +33,9 @@ public:
     Sprite DefaultTexture = Sprite::Art("defaults/default_texture");
     Sprite TransparentDefaultTexture = Sprite::Art("defaults/default_transparent_texture");
 
-    /// An address without a scheme is on the game's server. Nothing but http and https is ever fetched.
+    /// An address without a scheme is on the game's server.
+    static std::string AddressOf(const std::string& url);
+    /// Nothing but http and https is ever fetched.
     void LoadImg(std::string_view url, Ref<SpriteNormalizer> normalizer, bool disableCache = false,
                  bool useTransparent = false);
     void LoadImg(std::string_view url, Ref<Image> image);

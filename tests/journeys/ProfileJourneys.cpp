@@ -1,0 +1,236 @@
+#include "accounts/profile/UserProfileMenu.h"
+#include "core/Managers.h"
+#include "core/audio/AudioManager.h"
+#include "core/preferences/UserPreferenceManager.h"
+#include "core/scenes/TScenesManager.h"
+#include "core/ui/popups/PopupController.h"
+#include "devserver/accounts/Shop.h"
+#include "devserver/transport/InProcessNetwork.h"
+#include "journeys/Journey.h"
+#include "platform/graphics/Picture.h"
+#include "platform/storage/Files.h"
+
+namespace tavik {
+namespace {
+
+class Profiles : public Journey {
+protected:
+    devserver::Account& Me() { return World.Server().Person(); }
+
+    void Refresh(Driver& player) {
+        player.Use();
+        UserProfileMenu::Refresh();
+        player.Wait(0.2);
+    }
+
+    void Open(Driver& player, std::string_view control) {
+        player.Tap(control);
+        player.Wait(0.7);
+    }
+
+    UserRating Stored(Driver& player) {
+        player.Use();
+        return Managers::Preferences().UserRating();
+    }
+};
+
+TEST_F(Profiles, TheOwnProfileShowsStandingAchievementsAndGifts) {
+    Driver& player = NewGuest();
+    Open(player, "Strip/Me");
+    player.Picture("profile-new");
+    EXPECT_TRUE(player.Sees("NoGifts"));
+
+    Me().Ladder = {.Rung = 16, .Rating = 1664, .Change = 30};
+    Me().Places = {3, 2, 2, 1};
+    Me().Feats = {{"wins", 3}, {"games", 8}, {"two taviks", 4}, {"promotions", 16}, {"zero bids", 7}};
+    for (const char* gift : {"gift_rose", "gift_cake", "gift_wine", "gift_teddy", "gift_clover", "gift_coffee"}) {
+        SendGift(World.Server().State(), *World.Server().State().Players.Find(1), {gift, Me().Id, 1});
+    }
+    Refresh(player);
+    player.Wait(1);
+    player.Picture("profile");
+    EXPECT_EQ(player.Text("WinRateTile/Value"), "38%");
+    EXPECT_EQ(player.Text("Standing/Change"), "+30");
+
+    Open(player, "Collapsed/Achievement 1");
+    player.Wait(0.5);
+    player.Picture("profile-achievement");
+    EXPECT_TRUE(player.Sees("AchievementCard/Progress")) << "ten wins follow the first";
+    player.Tap("AchievementCard/Close");
+    Open(player, "Expand");
+    player.Picture("profile-achievements");
+    Open(player, "AsList");
+    player.Picture("profile-achievement-list");
+    Open(player, "Expanded/Collapse");
+
+    Open(player, "AllGifts");
+    player.Picture("profile-gifts");
+    player.Tap("GiftsPage/Collapse");
+    Open(player, "GiftOptions");
+    Open(player, "GiftsSettings/GiftsSwitch");
+    player.Picture("gifts-warning");
+    EXPECT_TRUE(Me().AllowsGifts);
+    Open(player, "TurnOff");
+    EXPECT_FALSE(Me().AllowsGifts);
+    Open(player, "GiftsSettings/Close");
+    EXPECT_TRUE(player.Sees("GiftsDisabled"));
+
+    Me().Ladder = {.Rung = 19, .Rating = 2000, .Change = 30, .InSeries = true, .Series = {true, false}};
+    Refresh(player);
+    player.Picture("profile-series");
+    EXPECT_TRUE(player.Sees("Standing/PromoSeries"));
+    EXPECT_FALSE(player.Sees("Standing/Change"));
+}
+
+TEST_F(Profiles, NameFlagPictureAndLanguageAreChanged) {
+    Driver& player = NewGuest();
+    Open(player, "OpenSettings");
+    player.Picture("settings-profile");
+    const auto enterName = [&](std::string_view name) {
+        player.Tap("NameField");
+        player.Key("Ctrl+A");
+        player.Type(name);
+        Open(player, "NameEditor/Save");
+    };
+    player.Tap("ChangeName");
+    enterName("admin");
+    player.Picture("settings-name-refused");
+    EXPECT_TRUE(player.Sees("NameRefused"));
+    enterName("nINO 77");
+    EXPECT_EQ(Me().Name, "Nino");
+    EXPECT_TRUE(player.Sees("BuyName"));
+
+    Open(player, "ProfileSettings/Country");
+    player.Picture("settings-flags");
+    Open(player, "PickFlag/Code");
+    const std::string country = Me().Country;
+    EXPECT_NE(country, "GEO");
+
+    const TemporaryFolder folder;
+    player.Device().PictureToPick = folder / "me.png";
+    ReplaceFile(folder / "me.png", Picture(64, 64, Color::Hex(0x3F6FA8)).EncodePng());
+    World.Network().Break("/api/users/avatar", {.Status = 422, .Code = 101});
+    Open(player, "ProfileSettings/Photo");
+    EXPECT_TRUE(Log.Contains("BAD BAD BAD Avatar"));
+    Open(player, "ProfileSettings/Photo");
+
+    const int reports = World.Network().CountOf("/api/users/locale");
+    Open(player, "LanguageRow/Language");
+    Open(player, "Item 0");
+    EXPECT_TRUE(player.Reads("Настройки"));
+    EXPECT_EQ(World.Network().CountOf("/api/users/locale"), reports + 1);
+
+    Open(player, "Settings/Close");
+    EXPECT_EQ(player.Text("Strip/Username"), "Nino");
+    EXPECT_EQ(Stored(player).Country, country);
+    EXPECT_EQ(World.Network().CountOf("/api/users/country"), 1);
+    ASSERT_TRUE(Managers::Preferences().UserAvatar());
+    EXPECT_EQ(Managers::Preferences().UserAvatar()->Width(), 64);
+}
+
+TEST_F(Profiles, SwitchesSurviveAFailedRequestAndARestart) {
+    Driver& player = NewGuest();
+    Open(player, "OpenSettings");
+    Open(player, "GameTab");
+    player.Picture("settings-game");
+    World.Network().Break("/api/users/game_chat", {.Status = 503});
+    Open(player, "ChatSwitch");
+    EXPECT_TRUE(Stored(player).IsGameChatAllowed());
+    World.Network().Break("/api/users/game_chat", {.Delay = 1});
+    for (const char* control : {"ChatSwitch", "ChatSwitch", "NotificationsSwitch", "MusicSwitch", "GroupsSwitch", "Sorting"}) {
+        player.Tap(control);
+    }
+    player.Wait(1.5);
+    EXPECT_EQ(World.Network().CountOf("/api/users/game_chat"), 2) << "a press during a request is dropped";
+
+    player.Restart();
+    player.UntilScene(scenes::kMainMenu);
+    player.Wait(1);
+    EXPECT_FALSE(Stored(player).IsGameChatAllowed());
+    EXPECT_FALSE(Stored(player).IsNotificationsAllowed());
+    EXPECT_FALSE(Managers::Audio().MusicEnabled());
+    EXPECT_TRUE(Managers::Preferences().CardsSortingGroups());
+    EXPECT_EQ(Managers::Preferences().CardsSorting(), 1);
+}
+
+TEST_F(Profiles, ABoughtBoosterIsInstalledAndTakenOut) {
+    Driver& player = NewGuest();
+    Open(player, "Strip/Me");
+    Open(player, "BoosterSlots");
+    player.Tap("Booster 0/Buy");
+    player.Tap("SandboxPurchase/Pay");
+    player.Tap("PurchaseSuccess/Continue");
+    player.Until("Booster 0/TakeOut");
+    player.Wait(0.7);
+    player.Picture("boosters");
+    EXPECT_EQ(Me().Boosters.at(0).Slot, 1);
+
+    Open(player, "Slot 2");
+    player.Picture("boosters-locked");
+    EXPECT_TRUE(player.Sees("Boosters/Locked"));
+    Open(player, "Slot 1");
+    Open(player, "Booster 0/TakeOut");
+    EXPECT_EQ(Me().Boosters.at(0).Slot, 0);
+    World.Network().Break("/api/boosters/install_booster", {.Status = 422, .Code = 1});
+    Open(player, "Booster 0/Install");
+    Open(player, "BoostersBlock/Ok");
+    Open(player, "Booster 0/Install");
+    Open(player, "Boosters/Close");
+    EXPECT_EQ(Stored(player).Boosters.at(0).Active, 1);
+}
+
+TEST_F(Profiles, TheHallOfFameLeadsToOtherPlayers) {
+    Driver& player = NewGuest();
+    Open(player, "Strip/Hall");
+    player.Picture("hall");
+    EXPECT_TRUE(player.Sees("HallOfFamePage/Own"));
+    Open(player, "League gold");
+    Open(player, "PrevDivision");
+    World.Network().Break("/api/users/hall", {.Status = 503});
+    Open(player, "PrevDivision");
+    EXPECT_TRUE(player.Text("Divisions/Division").ends_with("4"));
+    Open(player, "League tavik");
+    EXPECT_FALSE(player.Sees("Divisions"));
+
+    // The first player's profile arrives only once the second one's is on show.
+    World.Network().Break("/api/users/rating", {.Delay = 3});
+    Open(player, "HallOfFamePage/Cell 0");
+    player.Tap("PlayerProfile/Close");
+    const std::string name = player.Text("HallOfFamePage/Cell 1/Name");
+    Open(player, "HallOfFamePage/Cell 1");
+    player.Wait(3);
+    player.Picture("player");
+    EXPECT_EQ(player.Text("PlayerProfile/Username"), name);
+
+    Open(player, "PlayerProfile/Portrait");
+    player.Picture("player-photo");
+    player.Tap("Photo/Close");
+    Open(player, "PlayerProfile/Report");
+    player.Picture("player-report");
+    Open(player, "Reporter/Send");
+    EXPECT_FALSE(player.Sees("Reporter"));
+    Open(player, "SendGift");
+    EXPECT_TRUE(Popups().IsOpen(PopupType::PickUserVirtualGift));
+}
+
+TEST_F(Profiles, ADeletedAccountStaysGoneFromTheDeviceUntilItIsRecovered) {
+    Driver& player = NewGuest();
+    Open(player, "OpenSettings");
+    Open(player, "ProfileSettings/DeleteProfile");
+    player.Picture("delete-profile");
+    World.Network().Break("/api/users/rating", {.Delay = 2});
+    Refresh(player);
+    player.Tap("DeleteProfile/Delete");
+    player.Wait(3);
+    EXPECT_TRUE(Me().Deleted);
+    EXPECT_FALSE(Managers::Preferences().HasUserRating()) << "the late profile was stored";
+
+    player.Tap("ProfileDeleted/Ok");
+    player.Tap("PlayAsGuest");
+    player.Tap("RecoverProfile/Restore");
+    player.UntilScene(scenes::kMainMenu);
+    EXPECT_FALSE(Me().Deleted);
+}
+
+}  // namespace
+}  // namespace tavik
