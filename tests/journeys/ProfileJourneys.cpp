@@ -137,7 +137,8 @@ TEST_F(Profiles, SwitchesSurviveAFailedRequestAndARestart) {
     Open(player, "ChatSwitch");
     EXPECT_TRUE(Stored(player).IsGameChatAllowed());
     World.Network().Break("/api/users/game_chat", {.Delay = 1});
-    for (const char* control : {"ChatSwitch", "ChatSwitch", "NotificationsSwitch", "MusicSwitch", "GroupsSwitch", "Sorting"}) {
+    for (const char* control :
+         {"ChatSwitch", "ChatSwitch", "NotificationsSwitch", "MusicSwitch", "GroupsSwitch", "Sorting"}) {
         player.Tap(control);
     }
     player.Wait(1.5);

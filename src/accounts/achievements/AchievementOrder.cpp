@@ -1,6 +1,5 @@
 #include "accounts/achievements/AchievementOrder.h"
 
-
 namespace tavik {
 
 namespace {
@@ -15,7 +14,8 @@ struct AchievementGroup {
     void Place(const Achievement& achievement, const UserRating& rating) {
         auto& item = Achievements.emplace_back(UserAchviementListItemData{achievement});
         if (const auto* held = rating.FindUserAchievement(achievement.Id)) item.userAchievement = *held;
-        if (const auto* counter = rating.FindUserAchievementCounter(achievement.Id)) item.userAchievementCounter = *counter;
+        if (const auto* counter = rating.FindUserAchievementCounter(achievement.Id))
+            item.userAchievementCounter = *counter;
         item.obtained = item.achievement.Obtained = item.userAchievement.has_value();
         Obtained |= item.obtained;
         Priority = std::min(Priority, achievement.Priority);

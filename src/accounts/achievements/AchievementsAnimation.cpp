@@ -24,7 +24,8 @@ void AchievementsAnimation::HideImmediately() {
     Backgroud->SetAnchors(AnchorMinMini, AnchorMaxMini).SetSizeDelta({}).SetAnchoredPosition({});
 }
 
-void AchievementsAnimation::Move(Vec2 anchorMin, Vec2 anchorMax, CanvasGroup& leaving, CanvasGroup& coming, float fadeInShare) {
+void AchievementsAnimation::Move(Vec2 anchorMin, Vec2 anchorMax, CanvasGroup& leaving, CanvasGroup& coming,
+                                 float fadeInShare) {
     leaving.SetAlpha(1).SetActive(true);
     coming.SetAlpha(0).SetActive(true);
     const Tween grow = Together(Resize(Backgroud, {}, TimeScale), SlideY(Backgroud, 0, TimeScale),

@@ -27,7 +27,9 @@ UserAchievementsPanel& FillWithIcons(Node& container, int icons, UserAchievement
     auto& panel = container.Add<UserAchievementsPanel>();
     for (int i = 0; i < icons; ++i) {
         Node& cell = ui::Column(container, {.Gap = theme::kSmallGap, .Padding = 4, .Across = Align::Center});
-        auto& icon = ui::Sized(cell, {0, kMiniIconSize + 22}).SetName(fmt::format("Achievement {}", i)).Add<UserAchievementMiniView>();
+        auto& icon = ui::Sized(cell, {0, kMiniIconSize + 22})
+                         .SetName(fmt::format("Achievement {}", i))
+                         .Add<UserAchievementMiniView>();
         AddPicture(cell, icon, kMiniIconSize);
         AddBar(cell, icon, 72);
         icon.Description = card;
@@ -57,7 +59,8 @@ struct Face {
 };
 
 Face BuildFace(Node& background, std::string name) {
-    Node& root = ui::Stretched(ui::Column(background, {.Gap = 4, .Padding = {theme::kGap, 12, theme::kGap, theme::kGap}}));
+    Node& root =
+        ui::Stretched(ui::Column(background, {.Gap = 4, .Padding = {theme::kGap, 12, theme::kGap, theme::kGap}}));
     root.SetName(std::move(name)).Add<CanvasGroup>();
     Node& header = ui::Row(root, {.Gap = 4, .Padding = {theme::kSmallGap, 0, 0, 0}});
     return {root, header, ui::Grow(ui::Heading(header, "Popup/Profile/Achievements", {.OneLine = true}))};
@@ -79,8 +82,12 @@ AchievementsAreaView BuildAchievementsArea(Node& page, int icons, UserAchievemen
     auto& bandPanel = FillWithIcons(ui::Grow(ui::Row(band.Root, {.Gap = 0, .Even = true})), icons, card);
 
     const Face full = BuildFace(background, "Expanded");
-    animation.ShowListButton = ui::IconButton(full.Header, "AsList", "view_list").OnClick(animation, &AchievementsAnimation::ShowListContent).Owner();
-    animation.ShowGridButton = ui::IconButton(full.Header, "AsGrid", "apps").OnClick(animation, &AchievementsAnimation::ShowGridContent).Owner();
+    animation.ShowListButton = ui::IconButton(full.Header, "AsList", "view_list")
+                                   .OnClick(animation, &AchievementsAnimation::ShowListContent)
+                                   .Owner();
+    animation.ShowGridButton = ui::IconButton(full.Header, "AsGrid", "apps")
+                                   .OnClick(animation, &AchievementsAnimation::ShowGridContent)
+                                   .Owner();
     ui::IconButton(full.Header, "Collapse", "fullscreen_exit").OnClick(animation, &AchievementsAnimation::Hide);
     ScrollView& grid = ui::Grow(ui::ScrollGrid(full.Root, {.Cell = {136, 0}}));
     auto& gridPanel = FillWithIcons(grid.Content(), kGridIcons, card);
@@ -103,7 +110,8 @@ UserAchievementView& BuildAchievementCard(Node& parent) {
     const Sheet sheet = BuildSheet(parent, "AchievementCard", {480, 440}, theme::kPanel);
     auto& view = sheet.Root.Add<UserAchievementView>();
     view.Anim = sheet.Animation;
-    Node& column = ui::Stretched(ui::Column(sheet.Card, {.Gap = 14, .Padding = theme::kMargin, .Along = Align::Center, .Across = Align::Center}));
+    Node& column = ui::Stretched(ui::Column(
+        sheet.Card, {.Gap = 14, .Padding = theme::kMargin, .Along = Align::Center, .Across = Align::Center}));
     AddPicture(column, view, 168);
     view.Name = ui::Title(column, {}, {.Name = "Name", .Centered = true, .OneLine = true});
     view.Description = ui::Paragraph(column, {}, {.Name = "Description"});
@@ -120,7 +128,10 @@ AchivmentDescription& BuildAchievementBalloon(Node& parent) {
     cover.Add<PointerEvents>().Click.Subscribe(balloon, &AchivmentDescription::Hide);
     balloon.Background = cover.Get<Graphic>();
 
-    Node& panel = ui::Hidden(ui::Row(root, {.Padding = theme::kGap})).SetName("Balloon").SetSize({420, 136}).SetPivot(align::Bottom);
+    Node& panel = ui::Hidden(ui::Row(root, {.Padding = theme::kGap}))
+                      .SetName("Balloon")
+                      .SetSize({420, 136})
+                      .SetPivot(align::Bottom);
     ui::Background(panel, theme::kPaper, theme::kPanelRadius).SetShadow(16);
     balloon.Panel = panel;
     balloon.ImgAchievment = ui::Art(panel, {}, {88, 88});

@@ -26,7 +26,8 @@ void AchievementBadge::ShowBadge(const UserAchviementListItemData& item) {
 
 void AchievementBadge::ShowProgress(float delay) {
     Progress->SetFillAmount(0).SetEnabled(true);
-    _sequence = Play(Count(0, _progress, _fillSeconds, [this](float fill) { Progress->SetFillAmount(fill); }).Delay(delay));
+    _sequence =
+        Play(Count(0, _progress, _fillSeconds, [this](float fill) { Progress->SetFillAmount(fill); }).Delay(delay));
 }
 
 void AchievementBadge::ShowProgressImmidiately() {

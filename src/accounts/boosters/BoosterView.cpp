@@ -19,24 +19,28 @@ void OwnableView::SetState(ItemState state) const {
     if (Backgound) Backgound->SetColor(state == ItemState::installed ? ActiveCellBackgound : CellBackgound);
 }
 
-void OwnableView::Describe(std::string_view name, std::string_view description, std::string details, const Sprite& picture) const {
+void OwnableView::Describe(std::string_view name, std::string_view description, std::string details,
+                           const Sprite& picture) const {
     ScreenName->SetText(name);
     Description->SetText(Trim(FormatPositional(description, {&details, 1})));
     if (Preview) Preview->SetSprite(picture);
 }
 
-void BoosterView::Initialize(const ProductDescription& product, const UsersBooster* unit, std::string details, Action install, Action buy, Action uninstall) {
+void BoosterView::Initialize(const ProductDescription& product, const UsersBooster* unit, std::string details,
+                             Action install, Action buy, Action uninstall) {
     Codename = product.Codename;
     _product = product;
     _usersBooster = unit ? std::optional(*unit) : std::nullopt;
     _install = std::move(install);
     _buy = std::move(buy);
     _uninstall = std::move(uninstall);
-    Describe(ProductListManager::GetNameLocalized(product), ProductListManager::GetDescriptionLocalized(product), std::move(details), BoosterIconOf(Codename));
+    Describe(ProductListManager::GetNameLocalized(product), ProductListManager::GetDescriptionLocalized(product),
+             std::move(details), BoosterIconOf(Codename));
     PurchuseButton->SetProduct(Codename);
 }
 
-void VirtualProductView::Initialize(const VirtualProduct& product, std::string details, Action install, Action buy, Action uninstall) {
+void VirtualProductView::Initialize(const VirtualProduct& product, std::string details, Action install, Action buy,
+                                    Action uninstall) {
     _product = product;
     _install = std::move(install);
     _buy = std::move(buy);

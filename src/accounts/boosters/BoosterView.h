@@ -33,7 +33,8 @@ public:
 
 protected:
     /// `details` takes the place of {0} in the description.
-    void Describe(std::string_view name, std::string_view description, std::string details, const Sprite& picture) const;
+    void Describe(std::string_view name, std::string_view description, std::string details,
+                  const Sprite& picture) const;
 };
 
 /// A booster of the catalogue, or one unit of it that the player owns.
@@ -45,7 +46,8 @@ public:
     std::string Codename;
     Ref<PurchaseItem> PurchuseButton;
 
-    void Initialize(const ProductDescription& product, const UsersBooster* unit, std::string details, Action install, Action buy, Action uninstall);
+    void Initialize(const ProductDescription& product, const UsersBooster* unit, std::string details, Action install,
+                    Action buy, Action uninstall);
     void Install() const { Run(_install); }
     void Uninstall() const { Run(_uninstall); }
     void Buy() const { Run(_buy); }

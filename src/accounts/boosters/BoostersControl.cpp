@@ -77,12 +77,15 @@ void BoostersControl::Draw(const UserBoostersDTO& units) {
 
 void BoostersControl::UpdateListState() {
     if (!Managers::Products().HasCatalogue()) return;
-    const auto buy = [](const ProductDescription& booster, const UsersBooster*) { Managers::InApp().PurchaseConsumableProduct(booster.Codename); };
+    const auto buy = [](const ProductDescription& booster, const UsersBooster*) {
+        Managers::InApp().PurchaseConsumableProduct(booster.Codename);
+    };
     auto next = BoosterViews.begin();
     const auto addCell = [&](const ProductDescription& booster, const UsersBooster* unit) {
         if (next == BoosterViews.end()) return;
         BoosterView& cell = **next++;
-        cell.Initialize(booster, unit, unit ? DetailsOf(booster, *unit) : "", {*this, &BoostersControl::Install}, {*this, buy}, {*this, &BoostersControl::Uninstall});
+        cell.Initialize(booster, unit, unit ? DetailsOf(booster, *unit) : "", {*this, &BoostersControl::Install},
+                        {*this, buy}, {*this, &BoostersControl::Uninstall});
         cell.SetState(!unit ? State::closed : unit->Active > 0 ? State::installed : State::opened);
         cell.SetActive(true);
     };
@@ -146,7 +149,8 @@ void BoostersControl::Send(int slot, const UsersBooster& unit) {
 
 void BoostersControl::InstallBought() {
     if (_boosterForInstall.empty() || !Managers::Products().HasCatalogue()) return;
-    const ProductDescription* booster = FindBy(Managers::Products().Boosters(), &ProductDescription::Codename, std::exchange(_boosterForInstall, {}));
+    const ProductDescription* booster =
+        FindBy(Managers::Products().Boosters(), &ProductDescription::Codename, std::exchange(_boosterForInstall, {}));
     const UsersBooster* unit = booster ? FindBy(_usersBoosters, &UsersBooster::BoosterId, booster->Id) : nullptr;
     if (!unit) return;
     Install(*booster, unit);

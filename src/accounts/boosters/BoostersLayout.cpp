@@ -32,13 +32,15 @@ BoosterView& BuildCell(Node& list, int index) {
     cell.PurchuseButton = BuildPriceButton(actions, {}, false);
     cell.BuyButton = cell.PurchuseButton->Owner();
     cell.InstallButton = ui::GoldButton(actions, "Popup/Boosters/Install").OnClick(cell, &BoosterView::Install).Owner();
-    cell.InstalledLabel = ui::QuietButton(actions, "Popup/Boosters/TakeOut").OnClick(cell, &BoosterView::Uninstall).Owner();
+    cell.InstalledLabel =
+        ui::QuietButton(actions, "Popup/Boosters/TakeOut").OnClick(cell, &BoosterView::Uninstall).Owner();
     return cell;
 }
 
 /// Gives the cover, which lies in a page that is active while its tab is open.
 Node& BuildLockScreen(Node& page, int index, Popup& popup) {
-    Node& cover = ui::Hidden(ui::Stretched(ui::Column(page, {.Gap = 20, .Padding = 64, .Along = Align::Center, .Across = Align::Center})));
+    Node& cover = ui::Hidden(
+        ui::Stretched(ui::Column(page, {.Gap = 20, .Padding = 64, .Along = Align::Center, .Across = Align::Center})));
     ui::Background(cover.SetName("Locked"), theme::kPanel);
     cover.Add<Blocker>();
     ui::Art(cover, "boosters/lock", {128, 128});
@@ -52,7 +54,8 @@ Node& BuildLockScreen(Node& page, int index, Popup& popup) {
 
 void BuildSlot(Node& tabs, Node& pages, BoostersControl& logic, Popup& popup) {
     const int index = static_cast<int>(logic.Switchers.size());
-    Node& tab = ui::Grow(ui::Column(tabs, {.Gap = 4, .Along = Align::Center, .Across = Align::Center})).SetName(fmt::format("Slot {}", index + 1));
+    Node& tab = ui::Grow(ui::Column(tabs, {.Gap = 4, .Along = Align::Center, .Across = Align::Center}))
+                    .SetName(fmt::format("Slot {}", index + 1));
     ui::Background(tab, theme::kInk, theme::kPanelRadius);
     Shape& chosen = ui::Background(tab.AddChild().Stretch(), theme::kGold, theme::kPanelRadius).SetOutline(3);
     logic.TabsIcons.emplace_back(ui::Art(tab, index == 0 ? "boosters/add" : "boosters/lock", {112, 112}));
@@ -64,7 +67,9 @@ void BuildSlot(Node& tabs, Node& pages, BoostersControl& logic, Popup& popup) {
     switcher.TabGroup = tabs.GetOrAdd<TabGroup>();
     switcher.Content = {chosen.Owner(), page};
     logic.Switchers.emplace_back(switcher);
-    ui::Pressable(tab, theme::kPanelRadius).OnClick(switcher, &TabSwitcher::OnClickShow).OnClick(logic, &BoostersControl::SwitchTab);
+    ui::Pressable(tab, theme::kPanelRadius)
+        .OnClick(switcher, &TabSwitcher::OnClickShow)
+        .OnClick(logic, &BoostersControl::SwitchTab);
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ void HallOfFameItemView::ShowPlayer(const UserRating& player, bool isOwn) const 
 void HallOfFameItemView::ShowGap(TLeague league, int count) const {
     Say(*RazdelLabel, {"MainMenu/HallOfFame/RazdelLabel", count});
     League->SetSprite(LeagueMarkOf(league));
-    Say(*LeagueLabel, {"MainMenu/HallOfFame/RazdelLeagueLabel", Translate(fmt::format("Common/Leagues/Genitive2/{}", NameOf(league)))});
+    Say(*LeagueLabel, {"MainMenu/HallOfFame/RazdelLeagueLabel",
+                       Translate(fmt::format("Common/Leagues/Genitive2/{}", NameOf(league)))});
 }
 
 void HallOfFameItemView::ShowProfile() const {

@@ -15,7 +15,8 @@ constexpr float kPlaceWidth = 72, kPointsWidth = 190, kCountWidth = 150, kFlagWi
 constexpr StackOptions kColumns{.Gap = 0, .Padding = {theme::kGap, 0}};
 
 Node& Cell(Node& row, std::string name, float width) {
-    return ui::Sized(ui::Row(row, {.Gap = theme::kSmallGap, .Along = Align::Center}), {width, 0}).SetName(std::move(name));
+    return ui::Sized(ui::Row(row, {.Gap = theme::kSmallGap, .Along = Align::Center}), {width, 0})
+        .SetName(std::move(name));
 }
 
 Label& Number(Node& cell, Color color = theme::kText) {
@@ -52,7 +53,8 @@ HallOfFameItemView& BuildRow(Node& parent) {
     Node& root = parent.AddChild();
     auto& view = root.Add<HallOfFameItemView>();
     view.OtherBackground = ui::Background(root.AddChild().Stretch(), theme::kPanel).Owner();
-    view.MainBackground = ui::Background(root.AddChild("Own").Stretch(), theme::kControl).SetBorder(2, theme::kGold).Owner();
+    view.MainBackground =
+        ui::Background(root.AddChild("Own").Stretch(), theme::kControl).SetBorder(2, theme::kGold).Owner();
     view.PlayerContainer = ui::Stretched(ui::Row(root, kColumns));
     BuildPlayerCells(*view.PlayerContainer, view);
 
@@ -66,13 +68,15 @@ HallOfFameItemView& BuildRow(Node& parent) {
 }
 
 void BuildLeagues(Node& parent, HallOfFameScreen& screen) {
-    Node& panel = ui::Column(parent, {.Gap = theme::kSmallGap, .Padding = {theme::kGap, theme::kSmallGap, theme::kGap, 14}});
+    Node& panel =
+        ui::Column(parent, {.Gap = theme::kSmallGap, .Padding = {theme::kGap, theme::kSmallGap, theme::kGap, 14}});
     ui::Background(panel, theme::kGlass, theme::kPanelRadius);
     Node& row = ui::Row(panel, {.Gap = 0, .Even = true});
     for (int league = 0; league < kLeagues; ++league) {
         Node& cell = ui::Column(row, {.Gap = 0, .Padding = {theme::kSmallGap, 4}, .Across = Align::Center});
         cell.SetName(fmt::format("League {}", NameOf(TLeague{league})));
-        Shape& chosen = ui::Background(cell.AddChild("Chosen").Stretch(), theme::kGold.WithAlpha(0.16f)).SetBorder(2, theme::kGold);
+        Shape& chosen =
+            ui::Background(cell.AddChild("Chosen").Stretch(), theme::kGold.WithAlpha(0.16f)).SetBorder(2, theme::kGold);
         screen.LeagueMarks.emplace_back(ui::Hidden(chosen).Owner());
         ui::Art(cell, {}, {60, 60}).SetSprite(LeagueMarkOf(TLeague{league}));
         ui::Caption(cell, {LeagueTermOf(TLeague{league})}, {.Size = 16, .Centered = true, .OneLine = true});
@@ -102,15 +106,17 @@ Button& BuildHallOfFame(Node& parent) {
     Node& switcher = ui::Hidden(ui::Row(page.Header.Root, {.Gap = 0})).SetName("Divisions");
     ui::Background(switcher, theme::kGlass, kRound);
     ui::IconButton(switcher, "PrevDivision", "chevron_left").OnClick(screen, &HallOfFameScreen::PrevDivision);
-    screen.DivisionLabel = ui::Sized(ui::Heading(switcher, {}, {.Name = "Division", .Centered = true, .OneLine = true}), {180, 0});
+    screen.DivisionLabel =
+        ui::Sized(ui::Heading(switcher, {}, {.Name = "Division", .Centered = true, .OneLine = true}), {180, 0});
     ui::IconButton(switcher, "NextDivision", "chevron_right").OnClick(screen, &HallOfFameScreen::NextDivision);
     screen.DeivisionSwitcher = switcher;
 
     BuildLeagues(page.Body, screen);
     Node& table = ui::Grow(ui::Column(page.Body, {.Gap = theme::kSmallGap}));
     BuildColumnTitles(table);
-    screen.Scroller = ui::List(table, {.RowHeight = HallOfFameScreen::kRowHeight}, "MainMenu/HallOfFame/Empty", "emoji_events")
-                          .SetCells(BuildRow, screen, &HallOfFameScreen::FillCell);
+    screen.Scroller =
+        ui::List(table, {.RowHeight = HallOfFameScreen::kRowHeight}, "MainMenu/HallOfFame/Empty", "emoji_events")
+            .SetCells(BuildRow, screen, &HallOfFameScreen::FillCell);
     return page.Header.Back;
 }
 

@@ -35,11 +35,11 @@ void HallOfFameScreen::OnOpened() {
         SetBusy(true);
         ProgressSlider->SetFillAmount(0);
         Managers::Http().GetRating({*this, [this](const HttpResponseResult&, const UserRating* own) {
-            SetBusy(false);
-            if (!own) return;
-            ProgressSlider->SetFillAmount(static_cast<float>(own->Rating) / kRatingScale);
-            Set(static_cast<int>(*LeagueNamed(NameOf(own->League))), own->Division);
-        }});
+                                        SetBusy(false);
+                                        if (!own) return;
+                                        ProgressSlider->SetFillAmount(static_cast<float>(own->Rating) / kRatingScale);
+                                        Set(static_cast<int>(*LeagueNamed(NameOf(own->League))), own->Division);
+                                    }});
     }
     Managers::Analytics().SendHallOfFameOpenedEvent();
 }
@@ -59,14 +59,15 @@ void HallOfFameScreen::SetLeague(int league) {
 void HallOfFameScreen::Set(int league, int division) {
     if (_isBusy) return;
     SetBusy(true);
-    Managers::Http().GetHallOfFame(league, division, {*this, [=, this](const HttpResponseResult&, const HallOfFameDTO* hall) {
-        SetBusy(false);
-        if (!hall) return;
-        _currentLeague = league;
-        _currentDivision = division;
-        ShowHeader();
-        LoadData(*hall);
-    }});
+    Managers::Http().GetHallOfFame(league, division,
+                                   {*this, [=, this](const HttpResponseResult&, const HallOfFameDTO* hall) {
+                                        SetBusy(false);
+                                        if (!hall) return;
+                                        _currentLeague = league;
+                                        _currentDivision = division;
+                                        ShowHeader();
+                                        LoadData(*hall);
+                                    }});
 }
 
 void HallOfFameScreen::SetBusy(bool busy) {
@@ -81,12 +82,16 @@ void HallOfFameScreen::ShowHeader() const {
     for (int league = 0; const auto& mark : LeagueMarks) mark->SetActive(league++ == _currentLeague);
 }
 
-std::vector<HallOfFameItemData> HallOfFameScreen::RowsOf(const HallOfFameDTO& hall, const std::string& ownId, TLeague league) {
+std::vector<HallOfFameItemData> HallOfFameScreen::RowsOf(const HallOfFameDTO& hall, const std::string& ownId,
+                                                         TLeague league) {
     std::vector<HallOfFameItemData> rows;
-    const auto addRow = [&](const UserRating& player) { rows.push_back({player.Id == ownId ? Kind::Own : Kind::Other, player}); };
+    const auto addRow = [&](const UserRating& player) {
+        rows.push_back({player.Id == ownId ? Kind::Own : Kind::Other, player});
+    };
     std::ranges::for_each(hall.Top, addRow);
     if (!hall.Top.empty()) {
-        const std::int64_t lastUnlisted = hall.Segment.empty() ? hall.DivisionSize : std::int64_t{hall.Segment.front().DivisionRank} - 1;
+        const std::int64_t lastUnlisted =
+            hall.Segment.empty() ? hall.DivisionSize : std::int64_t{hall.Segment.front().DivisionRank} - 1;
         const int gap = Saturate(lastUnlisted - hall.Top.back().DivisionRank);
         if (gap > 0) rows.push_back({.Type = Kind::Gap, .League = league, .Count = gap});
     }

@@ -37,8 +37,10 @@ void OtherUserProfile::UpdateChatButtons() {
     const UserRating own = Managers::Preferences().UserRating();
     if (!own.IsVirtualGiftsAllowed()) UserProfileView->HideUserVirtualGifts();
     const bool isOther = own.Id != _uid;
-    if (GamePhrases) GamePhrases->SetActive(isOther && ChatPhrases && own.IsGameChatAllowed() && _rating->IsGameChatAllowed());
-    if (VirtualGifts) VirtualGifts->SetActive(isOther && own.IsVirtualGiftsAllowed() && _rating->IsVirtualGiftsAllowed());
+    if (GamePhrases)
+        GamePhrases->SetActive(isOther && ChatPhrases && own.IsGameChatAllowed() && _rating->IsGameChatAllowed());
+    if (VirtualGifts)
+        VirtualGifts->SetActive(isOther && own.IsVirtualGiftsAllowed() && _rating->IsVirtualGiftsAllowed());
 }
 
 void OtherUserProfile::ShowSettings() const {
@@ -55,13 +57,15 @@ void OtherUserProfile::PickVirtualGift() const {
     if (!_rating) return;
     Popups().HideImmediatelyPopup(PopupType::UserProfile);
     if (ChatGifts) return ChatGifts(_rating->Id);
-    Popups().ShowImmediatelyPopup(PopupType::PickUserVirtualGift, PickUserVirtualGiftArgs{.ReceiverId = _rating->Id, .SourceRect = Owner()});
+    Popups().ShowImmediatelyPopup(PopupType::PickUserVirtualGift,
+                                  PickUserVirtualGiftArgs{.ReceiverId = _rating->Id, .SourceRect = Owner()});
 }
 
 void OtherUserRatingPopup::Init(PopupInfo info) {
-    View(UidIn(info), *UserProfileView, {*this, [this] {
-        TDebug::Log(fmt::format("GetRating success: True, uid: {}, rating:\n{}", _uid, _rating->ToIndented()));
-    }});
+    View(UidIn(info), *UserProfileView,
+         {*this, [this] {
+              TDebug::Log(fmt::format("GetRating success: True, uid: {}, rating:\n{}", _uid, _rating->ToIndented()));
+          }});
 }
 
 void OtherUserRatingPopup::ShowUserPhoto() const {

@@ -47,13 +47,15 @@ void OtherUserProfileView::ShowRatingChange(const UserRating& rating) const {
     const bool showsChange = rating.RatingDiff != 0 && !rating.PromoDTO.PromoGame && !rating.PromoDTO.DeflationGame;
     PointsChangeGO->SetActive(showsChange);
     Points2->SetText(std::to_string(rating.Rating)).SetActive(!showsChange);
-    if (NewProgressImage && !SimpleProgress) NewProgressImage->SetColor(rating.RatingDiff < 0 ? NegativeChange : PositiveChange);
+    if (NewProgressImage && !SimpleProgress)
+        NewProgressImage->SetColor(rating.RatingDiff < 0 ? NegativeChange : PositiveChange);
 }
 
 void OtherUserProfileView::ShowAchievements(const UserRating& rating) const {
     if (!Managers::Products().HasCatalogue()) return;
     const auto& all = Managers::Products().Achievements();
-    const auto held = std::ranges::count_if(all, [&](const Achievement& one) { return rating.FindUserAchievement(one.Id); });
+    const auto held =
+        std::ranges::count_if(all, [&](const Achievement& one) { return rating.FindUserAchievement(one.Id); });
     if (AchievemetnsLabel) Say(*AchievemetnsLabel, {"Popup/Profile/AchievementsLabel", held, all.size()});
 
     for (const auto& panel : {UserAchievementsPanel, UserAchievementsPanel2, UserAchievementsPanel3}) {

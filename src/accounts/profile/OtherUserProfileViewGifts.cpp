@@ -16,7 +16,8 @@ constexpr int kGiftsTakenBack = 10;
 
 void OtherUserProfileView::UpdateUserVirtualGifts(const std::vector<UserVirtualGift>& gifts) {
     if (UserProfileGiftRowCellViews.empty() || !_rating) return;
-    const bool areAllowed = _rating->IsVirtualGiftsAllowed() && Managers::Preferences().UserRating().IsVirtualGiftsAllowed();
+    const bool areAllowed =
+        _rating->IsVirtualGiftsAllowed() && Managers::Preferences().UserRating().IsVirtualGiftsAllowed();
     GiftsDisabledLabel->SetActive(!areAllowed);
     for (const auto& cell : UserProfileGiftRowCellViews) cell->SetData(nullptr);
     if (areAllowed && !gifts.empty() && !Managers::DLC().Gifts) return;
@@ -24,7 +25,8 @@ void OtherUserProfileView::UpdateUserVirtualGifts(const std::vector<UserVirtualG
     int shown = 0;
     for (const UserVirtualGift& gift : gifts) {
         if (!areAllowed || shown == std::ssize(UserProfileGiftRowCellViews)) break;
-        const auto data = UserVirtualGiftRowCellData::Of(gift, {*this, &OtherUserProfileView::OnClickUserVirtualGiftMini});
+        const auto data =
+            UserVirtualGiftRowCellData::Of(gift, {*this, &OtherUserProfileView::OnClickUserVirtualGiftMini});
         if (data) UserProfileGiftRowCellViews[shown++]->SetData(&*data);
     }
     NoGiftsLabel->SetActive(areAllowed && shown == 0);

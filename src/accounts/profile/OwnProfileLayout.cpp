@@ -23,7 +23,8 @@ void BuildMusicButton(Node& strip) {
     logic.soundOn = Sprite::Icon("music_note");
     logic.soundOff = Sprite::Icon("music_off");
     button.OnClick(logic, &SoundsOnOff::SwitchMusic);
-    if (Popup* settings = Popups().GetPopup(PopupType::Settings)) settings->OnHide.Subscribe(logic, &SoundsOnOff::OnEnabled);
+    if (Popup* settings = Popups().GetPopup(PopupType::Settings))
+        settings->OnHide.Subscribe(logic, &SoundsOnOff::OnEnabled);
 }
 
 void BuildStripTop(Node& strip, OtherUserProfileView& view, UserProfileMenu& menu) {
@@ -37,7 +38,8 @@ void BuildStripTop(Node& strip, OtherUserProfileView& view, UserProfileMenu& men
 
     Node& league = ui::Row(column, {.Gap = theme::kSmallGap, .Padding = {0, 8, 0, 2}});
     view.LeagueMini = ui::Grow(ui::Caption(league, {}, {.Name = "League", .OneLine = true}));
-    view.RatingMini = ui::Text(league, {}, {.Name = "Rating", .Color = theme::kGold, .Weight = FontWeight::Medium, .OneLine = true});
+    view.RatingMini =
+        ui::Text(league, {}, {.Name = "Rating", .Color = theme::kGold, .Weight = FontWeight::Medium, .OneLine = true});
     view.ProgressMini = ui::ProgressBar(column);
 }
 
@@ -55,14 +57,17 @@ OwnProfileView BuildOwnProfile(Node& panel) {
     const ui::HeaderView header = ui::Header(sheet, "MainMenu/Profile/Title");
     Node& page = ui::Grow(sheet.AddChild()).AddChild().Stretch(theme::kMargin, 0, 0, theme::kPadding);
 
-    Node& strip = ui::Column(panel, {.Gap = 20, .Padding = {theme::kPadding, 40, theme::kPadding, theme::kPadding}}).SetName("Strip");
+    Node& strip = ui::Column(panel, {.Gap = 20, .Padding = {theme::kPadding, 40, theme::kPadding, theme::kPadding}})
+                      .SetName("Strip");
     strip.SetAnchors(align::BottomRight, align::TopRight).SetPivot(align::Right).SetSizeDelta({kStripWidth, 0});
     ui::Background(strip, theme::kInk, 0).RaycastTarget = true;
     BuildStripTop(strip, view, menu);
     BuildMusicButton(strip);
     ui::At(ui::Background(strip.AddChild("Handle"), theme::kControl, kRound), align::Right, {-7, 0}, Vec2{5, 64});
 
-    Node& balance = ui::Sized(ui::Row(strip, {.Gap = theme::kSmallGap, .Padding = {theme::kGap, 0, theme::kSmallGap, 0}}), {0, 72}).SetName("Balance");
+    Node& balance =
+        ui::Sized(ui::Row(strip, {.Gap = theme::kSmallGap, .Padding = {theme::kGap, 0, theme::kSmallGap, 0}}), {0, 72})
+            .SetName("Balance");
     ui::Background(balance, theme::kPanel);
     const ui::ChipsView chips = ui::Grow(ui::Chips(balance, {}, 28));
     view.ChipsMini = chips.Amount;
@@ -70,11 +75,14 @@ OwnProfileView BuildOwnProfile(Node& panel) {
     Node& entries = ui::Grow(ui::Column(strip, {.Gap = theme::kSmallGap, .Along = Align::End}));
     Button& store = ui::MenuItem(entries, "MainMenu/Profile/Store", "storefront");
     Button& hall = ui::Named("Hall", ui::MenuItem(entries, "MainMenu/HallOfFame/Title", "emoji_events"));
-    ui::Named("OpenSettings", ui::MenuItem(entries, "Settings/Title", "settings")).OnClick(menu, [] { Popups().ShowPopup(PopupType::Settings); });
+    ui::Named("OpenSettings", ui::MenuItem(entries, "Settings/Title", "settings")).OnClick(menu, [] {
+        Popups().ShowPopup(PopupType::Settings);
+    });
 
     const DetailsView details = BuildDetails(page, panel, view, kAchievementIcons);
     ui::Caption(details.Boosters, "Popup/Boosters/Choose", {.Color = theme::kGold, .Centered = true, .OneLine = true});
-    ui::Pressable(details.Boosters, theme::kPanelRadius).OnClick(details.Boosters.Add<PopupShow>(PopupType::Boosters), &PopupShow::Show);
+    ui::Pressable(details.Boosters, theme::kPanelRadius)
+        .OnClick(details.Boosters.Add<PopupShow>(PopupType::Boosters), &PopupShow::Show);
     menu.AchievementsAnimation = details.Achievements;
     menu.UserVirtualGiftsContainer = view.UserVirtualGiftsViewContainer;
     return {strip, header.Back, balance, chips.Icon, chips.Amount, store, hall};

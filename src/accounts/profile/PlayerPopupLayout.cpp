@@ -49,7 +49,8 @@ EmailReporter& BuildReporter(Node& parent) {
 /// The left column of either form: who the player is. `Logic` is the popup's `ViewedProfile`.
 template <class Logic>
 Node& BuildSide(const Sheet& sheet, ProfilePanel& panel, Logic& logic) {
-    Node& side = ui::Column(sheet.Card, {.Gap = 12, .Padding = {theme::kPadding, 40, theme::kPadding, theme::kGap}}).SetName("Player");
+    Node& side = ui::Column(sheet.Card, {.Gap = 12, .Padding = {theme::kPadding, 40, theme::kPadding, theme::kGap}})
+                     .SetName("Player");
     side.SetAnchors(align::BottomLeft, align::TopLeft).SetPivot(align::Left).SetSizeDelta({kSideWidth, 0});
     ui::Pressable(*BuildIdentity(side, panel, 220).Root, kRound).OnClick(logic, &Logic::ShowUserPhoto);
     Node& numbers = ui::Row(side, {.Gap = 6, .Along = Align::Center});
@@ -57,7 +58,9 @@ Node& BuildSide(const Sheet& sheet, ProfilePanel& panel, Logic& logic) {
     panel.RatingMini = ui::Text(numbers, {}, {.Name = "Rating", .OneLine = true});
     numbers.AddChild().SetSize({12, 1});
     panel.ChipsMini = ui::Chips(numbers, {}, theme::kTextSize).Amount;
-    ui::At(ui::IconButton(sheet.Card, "Report", "outlined_flag"), align::TopLeft, {8, -8}).OnClick(logic, &Logic::ShowReporter).Icon->SetColor(theme::kMuted);
+    ui::At(ui::IconButton(sheet.Card, "Report", "outlined_flag"), align::TopLeft, {8, -8})
+        .OnClick(logic, &Logic::ShowReporter)
+        .Icon->SetColor(theme::kMuted);
     return side;
 }
 
@@ -78,12 +81,16 @@ void BuildGauge(Node& parent, UserProfileView& panel) {
     Node& hub = column.AddChild().SetSize({200, 110}).AddChild().Place(align::Bottom, {0, 10}, {});
     const auto sector = [&](float startDegrees, Color color) -> Node& {
         Shape& arc = ui::Background(hub.AddChild().SetSize({190, 190}), color, kRound).SetOutline(18);
-        return arc.SetFillMethod(FillMethod::Radial).SetFillAmount(1.0f / 6).Owner().SetLocalEulerAngles({0, 0, startDegrees});
+        return arc.SetFillMethod(FillMethod::Radial)
+            .SetFillAmount(1.0f / 6)
+            .Owner()
+            .SetLocalEulerAngles({0, 0, startDegrees});
     };
     for (const float start : {90.0f, 50.0f, -10.0f, -30.0f, 10.0f}) sector(start, theme::kControl);
     panel.PremumSector = sector(50, theme::kSuccess);
     panel.VipSector = sector(-10, theme::kGold);
-    panel.ProfileArrow = ui::Background(hub.AddChild("Arrow").SetSize({6, 80}).SetPivot(align::Bottom), theme::kText, kRound).Owner();
+    panel.ProfileArrow =
+        ui::Background(hub.AddChild("Arrow").SetSize({6, 80}).SetPivot(align::Bottom), theme::kText, kRound).Owner();
     panel.ProfileGroup = ui::Text(column, {}, {.Name = "Group", .OneLine = true});
     panel.ProfileArrowContainer = column;
 }
@@ -106,9 +113,14 @@ OtherUserProfile& BuildUserProfilePopup(Node& canvas) {
     popup.OnShow.Subscribe(logic, &OtherUserProfile::Show);
     popup.OnUpdate.Subscribe(logic, &OtherUserProfile::UpdatePopup);
 
-    Node& actions = ui::Grow(ui::Column(BuildSide(sheet, panel, logic), {.Gap = 10, .Padding = {0, theme::kSmallGap}, .Along = Align::End}));
-    logic.GamePhrases = ui::Hidden(ui::QuietButton(actions, "Popup/Profile/SendPhrase", "chat").OnClick(logic, &OtherUserProfile::ShowGamePhrases)).Owner();
-    logic.VirtualGifts = ui::Hidden(ui::GoldButton(actions, "Popup/Profile/SendGift", "card_giftcard").OnClick(logic, &OtherUserProfile::PickVirtualGift)).Owner();
+    Node& actions = ui::Grow(
+        ui::Column(BuildSide(sheet, panel, logic), {.Gap = 10, .Padding = {0, theme::kSmallGap}, .Along = Align::End}));
+    logic.GamePhrases = ui::Hidden(ui::QuietButton(actions, "Popup/Profile/SendPhrase", "chat")
+                                       .OnClick(logic, &OtherUserProfile::ShowGamePhrases))
+                            .Owner();
+    logic.VirtualGifts = ui::Hidden(ui::GoldButton(actions, "Popup/Profile/SendGift", "card_giftcard")
+                                        .OnClick(logic, &OtherUserProfile::PickVirtualGift))
+                             .Owner();
 
     const DetailsView details = BuildDetails(AddPage(sheet), sheet.Root, panel, kAchievementIcons);
     popup.OnHide.Subscribe(details.Achievements, &AchievementsAnimation::HideImmediately);

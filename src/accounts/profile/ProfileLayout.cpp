@@ -42,7 +42,8 @@ std::vector<Ref<Label>> BuildStatistics(Node& parent, ProfilePanel& panel) {
     Node& row = ui::Row(parent, {.Gap = theme::kSmallGap, .Even = true});
     std::vector<Ref<Label>> captions;
     const auto tile = [&](const Words& caption) -> Label& {
-        Node& column = ui::Column(row, {.Gap = 0, .Padding = 6, .Across = Align::Center}).SetName(ui::NameFor(caption, {}) + "Tile");
+        Node& column = ui::Column(row, {.Gap = 0, .Padding = 6, .Across = Align::Center})
+                           .SetName(ui::NameFor(caption, {}) + "Tile");
         ui::Background(column);
         Label& value = ui::Heading(column, Literal("—"), {.Name = "Value", .OneLine = true});
         captions.emplace_back(ui::Caption(column, caption, {.Size = 17, .OneLine = true}));
@@ -56,22 +57,29 @@ std::vector<Ref<Label>> BuildStatistics(Node& parent, ProfilePanel& panel) {
 }
 
 void BuildGiftRow(Node& parent, OtherUserProfileView& panel) {
-    Node& card = Card(Band(ui::Row(parent, {.Gap = 4, .Padding = {theme::kPadding, 12, theme::kGap, 12}}), 0, kGiftsTop)).SetName("Gifts");
+    Node& card =
+        Card(Band(ui::Row(parent, {.Gap = 4, .Padding = {theme::kPadding, 12, theme::kGap, 12}}), 0, kGiftsTop))
+            .SetName("Gifts");
     ui::Heading(card, "Popup/Profile/Gifts", {.OneLine = true});
-    Button& settings = ui::IconButton(card, "GiftOptions", "tune").OnClick(card.Add<PopupShow>(PopupType::GiftsSettings), &PopupShow::Show);
+    Button& settings = ui::IconButton(card, "GiftOptions", "tune")
+                           .OnClick(card.Add<PopupShow>(PopupType::GiftsSettings), &PopupShow::Show);
     settings.Icon->SetColor(theme::kMuted);
 
     // The cells share the row, so they widen with the screen.
-    Node& row = ui::Grow(ui::Sized(ui::Row(card, {.Gap = theme::kSmallGap, .Across = Align::Fill, .Even = true}), {0, 120}));
+    Node& row =
+        ui::Grow(ui::Sized(ui::Row(card, {.Gap = theme::kSmallGap, .Across = Align::Fill, .Even = true}), {0, 120}));
     for (int i = 0; i < panel.GiftsShortCount; ++i) {
-        panel.UserProfileGiftRowCellViews.emplace_back(ui::Hidden(ui::Stretched(BuildReceivedGiftCell(row.AddChild()))));
+        panel.UserProfileGiftRowCellViews.emplace_back(
+            ui::Hidden(ui::Stretched(BuildReceivedGiftCell(row.AddChild()))));
     }
     const auto notice = [&](const Words& words) -> Node& {
         return ui::Hidden(ui::Stretched(ui::Text(row, words, {.Color = theme::kMuted, .Centered = true}))).Owner();
     };
     panel.NoGiftsLabel = notice("Popup/Profile/NoGifts");
     panel.GiftsDisabledLabel = notice("Popup/Profile/GiftsDisabled");
-    panel.OtherGiftsButton = ui::Hidden(ui::IconButton(card, "AllGifts", "chevron_right")).OnClick(panel, &OtherUserProfileView::ShowAllUserVirtualGifts).Owner();
+    panel.OtherGiftsButton = ui::Hidden(ui::IconButton(card, "AllGifts", "chevron_right"))
+                                 .OnClick(panel, &OtherUserProfileView::ShowAllUserVirtualGifts)
+                                 .Owner();
 }
 
 void BuildGiftsPage(Node& page, OtherUserProfileView& panel) {
@@ -79,7 +87,8 @@ void BuildGiftsPage(Node& page, OtherUserProfileView& panel) {
     cover.Add<Blocker>();
     panel.UserVirtualGiftsViewContainer = cover;
     panel.UserVirtualGiftsView = BuildReceivedGifts(cover);
-    ui::At(ui::IconButton(cover, "Collapse", "fullscreen_exit"), align::TopRight, {-16, -12}).OnClick(panel, &OtherUserProfileView::HideUserVirtualGifts);
+    ui::At(ui::IconButton(cover, "Collapse", "fullscreen_exit"), align::TopRight, {-16, -12})
+        .OnClick(panel, &OtherUserProfileView::HideUserVirtualGifts);
 }
 
 }  // namespace
@@ -94,7 +103,9 @@ LeaguePortrait BuildIdentity(Node& column, ProfilePanel& panel, float portraitSi
 }
 
 StandingView BuildStanding(Node& parent, ProfilePanel& panel) {
-    Node& card = Card(ui::Column(parent, {.Gap = theme::kSmallGap, .Padding = {theme::kGap, 12, theme::kGap, theme::kGap}})).SetName("Standing");
+    Node& card =
+        Card(ui::Column(parent, {.Gap = theme::kSmallGap, .Padding = {theme::kGap, 12, theme::kGap, theme::kGap}}))
+            .SetName("Standing");
     Node& top = ui::Grow(ui::Row(card, {.Padding = {0, 0, theme::kSmallGap, 0}}));
     panel.LeagueMark = ui::Art(top, {}, {104, 104});
     Node& column = ui::Grow(ui::Column(top, {.Gap = 6}));
@@ -119,7 +130,8 @@ Node& BuildBoosterSlots(Node& parent, ProfilePanel& panel) {
     Node& card = Card(ui::Column(parent, {.Gap = 0, .Padding = {theme::kGap, 20}})).SetName("BoosterSlots");
     ui::Heading(card, "Popup/Boosters/Title", {.Centered = true, .OneLine = true});
     Node& row = ui::Grow(ui::Row(card, {.Gap = 6, .Along = Align::Center}));
-    for (int slot = 0; slot < kBoosterSlots; ++slot) panel.BoosterIcons.emplace_back(ui::Hidden(ui::Art(row, {}, {76, 76})));
+    for (int slot = 0; slot < kBoosterSlots; ++slot)
+        panel.BoosterIcons.emplace_back(ui::Hidden(ui::Art(row, {}, {76, 76})));
     return card;
 }
 

@@ -17,7 +17,10 @@ namespace {
 
 /// From `shortest` units at a share of 0 to the parent's whole width at 1.
 void SetBar(Node& bar, float share, float shortest) {
-    bar.SetAnchors({0, 0}, {share, 1}).SetPivot(align::Left).SetAnchoredPosition({}).SetSizeDelta({shortest * (1 - share), 0});
+    bar.SetAnchors({0, 0}, {share, 1})
+        .SetPivot(align::Left)
+        .SetAnchoredPosition({})
+        .SetSizeDelta({shortest * (1 - share), 0});
 }
 
 }  // namespace
@@ -62,7 +65,8 @@ void ProfilePanel::ShowProgress(const UserRating& rating, Label& division, Bars 
     if (inSeries) return PromoSeries->Set(rating.PromoDTO, rating.League, rating.Division);
 
     const float now = DivisionShare(rating, rating.Rating);
-    const float before = bars == Bars::One ? now : DivisionShare(rating, std::int64_t{rating.Rating} - rating.RatingDiff);
+    const float before =
+        bars == Bars::One ? now : DivisionShare(rating, std::int64_t{rating.Rating} - rating.RatingDiff);
     SetBar(*NewProgress, std::max(now, before), shortestBar);
     if (bars == Bars::Two) SetBar(*OldProgress, std::min(now, before), shortestBar);
     Say(division, {"MainMenu/Profile/Division", std::int64_t{rating.Division} + 1, rating.DivisionRank});

@@ -32,7 +32,9 @@ constexpr float kAvatarTimeout = 3;
 constexpr float kCatalogueCheckSeconds = 0.25f;
 
 /// The purchases that change the profile.
-constexpr std::string_view kUpdateProducts[] = {"tavik_vip_profile", "tavik_premium_profile", "premium_profile", "vip_profile", "vip_profile_subscription", "coffee_cup", "full_version"};
+constexpr std::string_view kUpdateProducts[] = {"tavik_vip_profile", "tavik_premium_profile",    "premium_profile",
+                                                "vip_profile",       "vip_profile_subscription", "coffee_cup",
+                                                "full_version"};
 
 }  // namespace
 
@@ -102,7 +104,10 @@ void UserProfileMenu::UpdateProfileFromCache() {
 
 void UserProfileMenu::UpdateProfile() {
     UpdateProfileFromCache();
-    Managers::Http().GetRating({*this, [this, session = SessionStamp()](const HttpResponseResult&, const UserRating* rating) { OnRating(session, rating); }});
+    Managers::Http().GetRating(
+        {*this, [this, session = SessionStamp()](const HttpResponseResult&, const UserRating* rating) {
+             OnRating(session, rating);
+         }});
 }
 
 void UserProfileMenu::OnRating(const SessionStamp& session, const UserRating* rating) {
@@ -112,9 +117,11 @@ void UserProfileMenu::OnRating(const SessionStamp& session, const UserRating* ra
         return SetRating(*rating, true);
     }
     _retry.Cancel();
-    _retry = Invoke([this, session] {
-        if (session.IsCurrent()) UpdateProfile();
-    }, kRetrySeconds);
+    _retry = Invoke(
+        [this, session] {
+            if (session.IsCurrent()) UpdateProfile();
+        },
+        kRetrySeconds);
 }
 
 void UserProfileMenu::SetRating(const UserRating& rating, bool updateAvatar) {
@@ -144,11 +151,11 @@ void UserProfileMenu::OnAvatar(const SessionStamp& session, const HttpResponse& 
 
 void DeleteProfilePopup::DeleteProfile() {
     Managers::Http().DeleteProfile({*this, [](const HttpResponseResult&, bool success) {
-        if (!success) return;
-        Managers::Auth().SignOut();
-        Popups().HideImmediatelyPopup(PopupType::DeleteProfile);
-        Popups().ShowImmediatelyPopup(PopupType::ProfileDeleted);
-    }});
+                                        if (!success) return;
+                                        Managers::Auth().SignOut();
+                                        Popups().HideImmediatelyPopup(PopupType::DeleteProfile);
+                                        Popups().ShowImmediatelyPopup(PopupType::ProfileDeleted);
+                                    }});
 }
 
 }  // namespace tavik

@@ -37,7 +37,8 @@ void UserProfileView::Start() {
     const bool isNarrow = screen.x / screen.y < kNarrowAspect;
     ProfileArrowContainer->SetActive(!isNarrow);
     if (!PlaceLabel) return;
-    for (const auto& caption : {PlaceLabel, GamesTotalLabel, WinsTotalLabel, FirstPlaceLabel}) caption->SetFontSize(isNarrow ? 14 : 18);
+    for (const auto& caption : {PlaceLabel, GamesTotalLabel, WinsTotalLabel, FirstPlaceLabel})
+        caption->SetFontSize(isNarrow ? 14 : 18);
     PointsLabel->SetActive(!isNarrow);
 }
 
@@ -63,14 +64,16 @@ void UserProfileView::UpdateProfileType(ProfileType group) {
     PremumSector->SetActive(group >= ProfileType::premium);
     VipSector->SetActive(group == ProfileType::vip);
     ProfileArrow->SetLocalEulerAngles({0, 0, gauge.Angle});
-    _arrowSequence = Play(LocalRotate(ProfileArrow, {0, 0, gauge.SwingsTo}, kSwingSeconds).Loops(Tween::kForever, LoopType::Yoyo));
+    _arrowSequence =
+        Play(LocalRotate(ProfileArrow, {0, 0, gauge.SwingsTo}, kSwingSeconds).Loops(Tween::kForever, LoopType::Yoyo));
 }
 
 void UserProfileView::ShowAchievements(const UserRating& rating) const {
     for (const auto& root : {AchivmentsProfileRoot, AchivmentsGratitudeRoot}) {
         root->DestroyChildren();
         for (const UserAchievement& held : rating.UserAchievements) {
-            if (Managers::Products().GetAchievement(held.AchievementId)) AchivmentPrefab(*root).Set(held, *AchivmentDescription);
+            if (Managers::Products().GetAchievement(held.AchievementId))
+                AchivmentPrefab(*root).Set(held, *AchivmentDescription);
         }
     }
 }

@@ -97,7 +97,8 @@ void CardsSortingsSettings::Start() {
 }
 
 void CardsSortingsSettings::ShowSorting() const {
-    Say(*SortingValue, Managers::Preferences().CardsSorting() != 0 ? "Common/Enum/HandSort/BySuitInv" : "Common/Enum/HandSort/BySuit");
+    Say(*SortingValue,
+        Managers::Preferences().CardsSorting() != 0 ? "Common/Enum/HandSort/BySuitInv" : "Common/Enum/HandSort/BySuit");
 }
 
 void CardsSortingsSettings::ClickSwitchSorting() {

@@ -28,7 +28,8 @@ SimpleIOSToggle& SwitchRow(Node& parent, const Words& words, std::string_view ic
 
 Node& Section(Node& column, const Words& title) {
     Node& section = ui::Column(column, {.Gap = theme::kSmallGap});
-    ui::Caption(ui::Row(section, {.Padding = {theme::kSmallGap, 0}}), title, {.Color = theme::kGold, .Weight = FontWeight::Medium});
+    ui::Caption(ui::Row(section, {.Padding = {theme::kSmallGap, 0}}), title,
+                {.Color = theme::kGold, .Weight = FontWeight::Medium});
     return section;
 }
 
@@ -50,23 +51,28 @@ void BuildSound(Node& column) {
     audio.SoundSlider = VolumeRow(section, "SoundsVolume");
     audio.SoundSlider->Changed.Subscribe(audio, &AudioSetSettings::SetSoundVolume);
     auto& haptic = section.Add<HapticSetSettings>();
-    haptic.Toggle = SwitchRow(section, "Settings/Vibration", "vibration", haptic, &HapticSetSettings::ClickSwitchHaptic);
+    haptic.Toggle =
+        SwitchRow(section, "Settings/Vibration", "vibration", haptic, &HapticSetSettings::ClickSwitchHaptic);
 }
 
 void BuildHand(Node& column) {
     Node& section = Section(column, "Settings/Hand");
     auto& sorting = section.Add<CardsSortingsSettings>();
     Button& order = ui::QuietButton(Row(section, "Settings/Sorting", "sort"), "Common/Enum/HandSort/BySuit");
-    sorting.SortingValue = ui::Named("Sorting", order).OnClick(sorting, &CardsSortingsSettings::ClickSwitchSorting).Caption;
-    sorting.GroupsToggle = SwitchRow(section, "Settings/Groups", "view_week", sorting, &CardsSortingsSettings::ClickSwitchGroups);
+    sorting.SortingValue =
+        ui::Named("Sorting", order).OnClick(sorting, &CardsSortingsSettings::ClickSwitchSorting).Caption;
+    sorting.GroupsToggle =
+        SwitchRow(section, "Settings/Groups", "view_week", sorting, &CardsSortingsSettings::ClickSwitchGroups);
 }
 
 void AddGiftsSwitch(Node& parent, GiftsPermissionSettings& logic) {
-    logic.VirtualGiftsToggle = SwitchRow(parent, "Settings/Gifts", "card_giftcard", logic, &GiftsPermissionSettings::ClickSwitchAllowVirtualGifts);
+    logic.VirtualGiftsToggle = SwitchRow(parent, "Settings/Gifts", "card_giftcard", logic,
+                                         &GiftsPermissionSettings::ClickSwitchAllowVirtualGifts);
 }
 
 Node& BuildGiftsWarning(Node& parent, GiftsPermissionSettings& logic) {
-    Node& warning = ui::Hidden(ui::Column(parent, {.Gap = 20, .Along = Align::Center, .Across = Align::Center})).SetName("GiftsWarning");
+    Node& warning = ui::Hidden(ui::Column(parent, {.Gap = 20, .Along = Align::Center, .Across = Align::Center}))
+                        .SetName("GiftsWarning");
     ui::Emblem(warning, "card_giftcard");
     ui::Sized(ui::Paragraph(warning, "Settings/GiftsWarning"), {540, 0});
     Node& actions = ui::Sized(ui::Row(warning, {.Even = true}), {540, 0});
@@ -89,10 +95,12 @@ Node& BuildGameSettings(Node& parent) {
     BuildHand(right);
 
     Node& section = Section(right, "Settings/Company");
-    chat.GameChatToggle = SwitchRow(section, "Settings/Chat", "chat", chat, &GameChatSetSettings::ClickSwitchAllowGameChat);
+    chat.GameChatToggle =
+        SwitchRow(section, "Settings/Chat", "chat", chat, &GameChatSetSettings::ClickSwitchAllowGameChat);
     AddGiftsSwitch(section, chat);
     auto& notifications = section.Add<NotificationsSetSettings>();
-    notifications.Toggle = SwitchRow(section, "Settings/Notifications", "notifications", notifications, &NotificationsSetSettings::ClickSwitchAllowNotifications);
+    notifications.Toggle = SwitchRow(section, "Settings/Notifications", "notifications", notifications,
+                                     &NotificationsSetSettings::ClickSwitchAllowNotifications);
     ui::Grow(BuildGiftsWarning(root, chat));
     return root;
 }

@@ -25,9 +25,15 @@ struct PermissionSwitch::Kind {
     void (LiveTable::*SendAtTable)(bool);
 };
 
-const PermissionSwitch::Kind PermissionSwitch::kChat = {&UserRating::IsGameChatAllowed, &UserRating::SetGameChatAllowed, &HttpWrapper::UpdateIsGameChatAllowed, &LiveTable::UpdateIsChatAllowed};
-const PermissionSwitch::Kind PermissionSwitch::kGifts = {&UserRating::IsVirtualGiftsAllowed, &UserRating::SetVirtualGiftsAllowed, &HttpWrapper::UpdateIsVirtualGiftsAllowed, &LiveTable::UpdateIsVirtualGiftsAllowed};
-const PermissionSwitch::Kind PermissionSwitch::kNotifications = {&UserRating::IsNotificationsAllowed, &UserRating::SetNotificationsAllowed, &HttpWrapper::UpdateIsNotificationsAllowed, nullptr};
+const PermissionSwitch::Kind PermissionSwitch::kChat = {&UserRating::IsGameChatAllowed, &UserRating::SetGameChatAllowed,
+                                                        &HttpWrapper::UpdateIsGameChatAllowed,
+                                                        &LiveTable::UpdateIsChatAllowed};
+const PermissionSwitch::Kind PermissionSwitch::kGifts = {
+    &UserRating::IsVirtualGiftsAllowed, &UserRating::SetVirtualGiftsAllowed, &HttpWrapper::UpdateIsVirtualGiftsAllowed,
+    &LiveTable::UpdateIsVirtualGiftsAllowed};
+const PermissionSwitch::Kind PermissionSwitch::kNotifications = {&UserRating::IsNotificationsAllowed,
+                                                                 &UserRating::SetNotificationsAllowed,
+                                                                 &HttpWrapper::UpdateIsNotificationsAllowed, nullptr};
 
 bool PermissionSwitch::IsAllowed() const {
     return (Managers::Preferences().UserRating().*_kind.Read)();

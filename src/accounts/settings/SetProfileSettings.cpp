@@ -54,7 +54,8 @@ void SetProfileSettings::OnEnable() {
     Object& opening = _opening.emplace();
     PickFlag->OnCountryCodeChanged.Subscribe(opening, std::bind_front(&SetProfileSettings::SetFlag, this));
     Managers::Auth().AppendResult.Subscribe(opening, std::bind_front(&SetProfileSettings::OnAppend, this));
-    Managers::Purchases().OnProductPurchased.Subscribe(opening, std::bind_front(&SetProfileSettings::ProcessProductPurchased, this));
+    Managers::Purchases().OnProductPurchased.Subscribe(
+        opening, std::bind_front(&SetProfileSettings::ProcessProductPurchased, this));
 }
 
 void SetProfileSettings::OnDisable() {
@@ -83,7 +84,8 @@ void SetProfileSettings::ShowStoredPicture() const {
 }
 
 bool SetProfileSettings::NeedsLink(const UserRating& profile) {
-    const bool hasPlatform = profile.AuthGPG || profile.AuthGC || profile.AuthFB || profile.AuthVK || profile.AuthOK || profile.AuthApple;
+    const bool hasPlatform =
+        profile.AuthGPG || profile.AuthGC || profile.AuthFB || profile.AuthVK || profile.AuthOK || profile.AuthApple;
     return !hasPlatform && profile.AuthEmail != profile.AuthIOSSub;
 }
 
@@ -131,7 +133,8 @@ void SetProfileSettings::SetUsername() {
     UsernameInput->SetText(name);
     if (name.empty()) return;
     log::Info("SetUsername: {}", name);
-    Managers::Http().SetUsername(name, {*this, [this, name](const HttpResponseResult& result, bool) { OnUsernameSet(name, result); }});
+    Managers::Http().SetUsername(
+        name, {*this, [this, name](const HttpResponseResult& result, bool) { OnUsernameSet(name, result); }});
 }
 
 void SetProfileSettings::OnUsernameSet(const std::string& name, const HttpResponseResult& result) {

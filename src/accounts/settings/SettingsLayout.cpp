@@ -20,17 +20,23 @@ constexpr Vec2 kSheetSize{1120, 620};
 constexpr float kRowHeight = 76;
 
 void BuildIdentity(Node& parent, SetProfileSettings& logic) {
-    Node& column = ui::Sized(ui::Column(parent, {.Gap = 10, .Along = Align::Center, .Across = Align::Center}), {320, 0});
+    Node& column =
+        ui::Sized(ui::Column(parent, {.Gap = 10, .Along = Align::Center, .Across = Align::Center}), {320, 0});
     logic.Portrait = BuildPortrait(column, 260);
     logic.UsernameLabel = ui::Title(column, {}, {.Name = "Username", .Centered = true, .OneLine = true});
     logic.UserIdLabel = ui::Caption(column, {}, {.Name = "UserId"});
-    logic.PickAvatarButton = ui::QuietButton(ui::Row(column, {.Padding = {0, theme::kSmallGap}}), "Settings/Photo", "photo_camera").OnClick(logic, &SetProfileSettings::PickPhoto);
+    logic.PickAvatarButton =
+        ui::QuietButton(ui::Row(column, {.Padding = {0, theme::kSmallGap}}), "Settings/Photo", "photo_camera")
+            .OnClick(logic, &SetProfileSettings::PickPhoto);
 }
 
 void BuildNameEditor(Node& parent, SetProfileSettings& logic) {
-    const auto opener = [&]() -> Node& { return ui::Sized(ui::SettingRow(parent, "Settings/Name", "person"), {0, kRowHeight}); };
+    const auto opener = [&]() -> Node& {
+        return ui::Sized(ui::SettingRow(parent, "Settings/Name", "person"), {0, kRowHeight});
+    };
     logic.FirstUsernameButton = opener();
-    ui::QuietButton(*logic.FirstUsernameButton, "Settings/ChangeName", "edit").OnClick(logic, &SetProfileSettings::ShowChangeUsername);
+    ui::QuietButton(*logic.FirstUsernameButton, "Settings/ChangeName", "edit")
+        .OnClick(logic, &SetProfileSettings::ShowChangeUsername);
     logic.UsernameButton = opener();
     ui::Caption(*logic.UsernameButton, "Settings/NewName");
     ui::Named("BuyName", BuildPriceButton(*logic.UsernameButton, "change_username", false));
@@ -43,7 +49,8 @@ void BuildNameEditor(Node& parent, SetProfileSettings& logic) {
     KeepNickname(*logic.UsernameInput);
     logic.UsernameInput->Submitted.Subscribe(logic, &SetProfileSettings::SetUsername);
     logic.UsernameOkButton = ui::GoldButton(row, "Common/Save").OnClick(logic, &SetProfileSettings::SetUsername);
-    logic.UsernameCancelButton = ui::IconButton(row, "Cancel", "close").OnClick(logic, &SetProfileSettings::CancelUsernameEditing);
+    logic.UsernameCancelButton =
+        ui::IconButton(row, "Cancel", "close").OnClick(logic, &SetProfileSettings::CancelUsernameEditing);
     logic.HintOnce = ui::Caption(editor, "Settings/NameHint").Owner();
     logic.HintPfofane = ui::Caption(editor, "Settings/NameRefused", {.Color = theme::kDanger}).Owner();
 }
@@ -54,9 +61,11 @@ void BuildChoices(Node& parent, SetProfileSettings& logic) {
     ui::Icon(country, "chevron_right", 28, theme::kMuted);
     ui::Pressable(country).OnClick(logic, [&logic] { logic.PickFlag->Show(); });
 
-    const std::vector languages = {static_cast<int>(TLanguage::English), static_cast<int>(TLanguage::Russian), static_cast<int>(TLanguage::Georgian)};
+    const std::vector languages = {static_cast<int>(TLanguage::English), static_cast<int>(TLanguage::Russian),
+                                   static_cast<int>(TLanguage::Georgian)};
     Node& language = ui::Sized(ui::SettingRow(parent, "Settings/Language", "language"), {0, kRowHeight});
-    logic.LanguageDropdown = BuildDropdown(language, "Language", GameDropdown::PickType::languge, languages, 200).Dropdown;
+    logic.LanguageDropdown =
+        BuildDropdown(language, "Language", GameDropdown::PickType::languge, languages, 200).Dropdown;
     logic.LanguageDropdown->OnValueChanged.Subscribe(logic, &SetProfileSettings::ChangeLanguage);
 }
 
@@ -69,9 +78,12 @@ void BuildAccount(Node& parent, SetProfileSettings& logic) {
 
     Node& row = ui::Row(parent);
     // The sign-in scene signs out as it opens.
-    logic.LogoutButton = ui::QuietButton(row, "Settings/SignOut", "logout").OnClick(logic, [] { Managers::Scenes().LoadScene(scenes::kAuthorization); }).Owner();
+    logic.LogoutButton = ui::QuietButton(row, "Settings/SignOut", "logout")
+                             .OnClick(logic, [] { Managers::Scenes().LoadScene(scenes::kAuthorization); })
+                             .Owner();
     ui::Spacer(row);
-    Button& remove = ui::TextButton(row, "Settings/DeleteProfile").OnClick(row.Add<PopupShow>(PopupType::DeleteProfile), &PopupShow::Show);
+    Button& remove = ui::TextButton(row, "Settings/DeleteProfile")
+                         .OnClick(row.Add<PopupShow>(PopupType::DeleteProfile), &PopupShow::Show);
     remove.Caption->SetColor(theme::kDanger);
 }
 
@@ -103,7 +115,8 @@ void BuildSettingsPopup(Node& canvas) {
     logic.RaycastBlock = ui::BusyCover(sheet.Root);
     popup.OnHide.Subscribe(*logic.PickFlag, &PickFlag::Hide);
 
-    Node& column = ui::Stretched(ui::Column(sheet.Card, {.Padding = {theme::kMargin, 12, theme::kMargin, theme::kPadding}}));
+    Node& column =
+        ui::Stretched(ui::Column(sheet.Card, {.Padding = {theme::kMargin, 12, theme::kMargin, theme::kPadding}}));
     Node& header = ui::Row(column, {.Padding = {0, 0, 56, 0}});
     ui::Grow(ui::Title(header, "Settings/Title", {.OneLine = true}));
     ToggleGroup& tabs = ui::Sized(ui::Tabs(header, {"Settings/ProfileTab", "Settings/GameTab"}), {440, 0});

@@ -25,7 +25,8 @@ void BuildProfiles(const MainMenu& menu) {
 
     BuildHallOfFame(*menu.Animator.HallOfFame).OnClick(menu.Animator, &MenuAnimator::HallOfFameToProfile);
 
-    const RechargeButton& refill = BuildRechargeButton(profile.Balance, profile.Chips, profile.ChipIcon.Owner(), menu.Popups);
+    const RechargeButton& refill =
+        BuildRechargeButton(profile.Balance, profile.Chips, profile.ChipIcon.Owner(), menu.Popups);
     BuildStore(menu.Popups, {refill.CurrencyCounter, refill.CurrencyDestination});
     MakeStoreButton(profile.Store);
 }

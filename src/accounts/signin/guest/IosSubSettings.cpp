@@ -1,7 +1,7 @@
 #include "accounts/signin/guest/IosSubSettings.h"
 
-#include "accounts/profile/UserProfileMenu.h"
 #include "accounts/Nickname.h"
+#include "accounts/profile/UserProfileMenu.h"
 #include "core/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/ui/controls/GameDropdown.h"
