@@ -35,6 +35,9 @@ endfunction()
 # The test program <name>_tests of this folder.
 function(tavik_tests name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    if(TAVIK_SANITIZE)
+        list(APPEND sources ${PROJECT_SOURCE_DIR}/tests/support/LeakChecking.cpp)
+    endif()
     tavik_program(${name}_tests SOURCES ${sources} LIBRARIES ${ARGN} GTest::gmock_main)
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
