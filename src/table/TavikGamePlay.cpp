@@ -1,7 +1,7 @@
 // From the first card of a deal to its results.
 
 #include "base/Algorithms.h"
-#include "engine/Node.h"
+
 #include "table/DealFacts.h"
 #include "table/TavikGame.h"
 #include "table/channel/GameInterface.h"
@@ -104,9 +104,10 @@ void TavikGame::UpdateWaitForHit(const GameCommandDTO& turn) {
 }
 
 void TavikGame::OpenTavikOptionPanel(const CardValue& cardValue) {
+    MainPlayer().Hand->HideTutorialHand();
     if (CardsOnTable->CardsCount() == 0) return SelectTavikOptionPanelFirst->Show(cardValue, {}, false);
     SelectTavikOptionPanel->Show(cardValue, NameAt(_position), _isTutorial);
-    if (const Ref<Node>& pointer = MainPlayer().Hand->TutorialHand; _isTutorial && pointer) pointer->SetActive(false);
+    
 }
 
 void TavikGame::HideTavikOptionPanels() {

@@ -20,11 +20,10 @@ class OnlineTableJourney : public Journey {
 protected:
     Driver& JoinShortGame() {
         Driver& player = NewGuest();
-        player.Tap("Home/Play");
-        player.Wait(1);
-        if (player.Sees("TutorialNewbie/Skip")) player.Tap("TutorialNewbie/Skip");
-        player.Wait(1);
-        player.Tap("ShortGame/Play");
+        for (const char* step : {"Home/Play", "RatingTab", "ShortGame/Play", "TutorialNewbie/Skip"}) {
+            player.Tap(step);
+            player.Wait(0.5);
+        }
         player.UntilScene(scenes::kGamePlay, 60);
         return player;
     }

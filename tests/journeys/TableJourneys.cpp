@@ -155,6 +155,7 @@ TEST_F(TableJourney, TheTutorialIsPlayedToItsEnd) {
     hands.PlayUntil([&] { return player.Sees("Bid0"); });
     player.Wait(0.6);
     player.Picture("tutorial-bid");
+    EXPECT_NEAR(player.Find("TutorialFinger").Position().x, player.Find("Bid1").Position().x, 1);
     hands.PlayUntil([&] { return player.Sees("PutUnder"); });
     player.Wait(0.6);
     player.Picture("tutorial-tavik");

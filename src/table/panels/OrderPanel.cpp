@@ -39,7 +39,7 @@ void OrderPanel::Show(int lengthDestribution, std::span<const int> ordersAvailab
         const bool inDeal = bid <= lengthDestribution;
         const bool denied = inDeal && !Includes(ordersAvailable, bid);
         if (denied) forbidden = bid;
-        if (bid == tutorialOrder) TutorialFinger->SetPosition(Buttons[bid]->Owner().Position());
+        if (bid == tutorialOrder) _tutorialButton = Buttons[bid];
         Buttons[bid]->SetInteractable(inDeal);
         Buttons[bid]->SetEnabled(!denied && (!isTutorial || bid == tutorialOrder));
         Digits[bid]->SetColor(inDeal ? EnabledDigit : DisabledDigit);
@@ -68,7 +68,8 @@ void OrderPanel::Order(int value) {
 }
 
 void OrderPanel::ActivateTutorialFinger() {
-    TutorialFinger->SetActive(true);
+    // Only by now are the buttons sure to have been laid out.
+    if (_tutorialButton) TutorialFinger->SetActive(true).SetPosition(_tutorialButton->Owner().Position());
 }
 
 void OrderPanel::ShowAnimation() {

@@ -48,6 +48,7 @@ private:
     void ArrowAnimation();
 
     Sequence _sequence;
+    Ref<Button> _tutorialButton;
 };
 
 /// A bid as the table writes it: "-" for none.

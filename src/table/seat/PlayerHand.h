@@ -59,6 +59,7 @@ public:
     /// Only this card may be played, and the pointing hand shows it.
     void SetTutorialCard(const CardValue& hitCard);
     void SetTutorialHitCard();
+    void HideTutorialHand();
 
     void ReturnCardsToPool() { ReturnToPool(_cards); }
     void SetDefaultState();
@@ -67,7 +68,7 @@ private:
     Card* Find(const CardValue& value) const;
     void CardsGrabed();
     void SetHitTime(bool hitTime);
-    void HideTutorialHand();
+    
 
     std::vector<RowPlace> LayOutRow() const;
     void Place(Card& card, Vec3 position, bool animated);
