@@ -1,8 +1,11 @@
 #include "core/scenes/TScenesManager.h"
+#include "devserver/accounts/Shop.h"
 #include "devserver/transport/InProcessNetwork.h"
 #include "drive/Autoplay.h"
 #include "engine/Node.h"
+#include "engine/draw/Label.h"
 #include "journeys/Journey.h"
+#include "results/sheet/ScoreView.h"
 #include "table/TavikGame.h"
 #include "table/deck/DistributionOnAce.h"
 #include "table/seat/PlayerHand.h"
@@ -18,19 +21,18 @@ TavikGame& Game() {
 
 class OnlineTableJourney : public Journey {
 protected:
-    Driver& JoinShortGame() {
-        Driver& player = NewGuest();
+    void JoinShortGame(Driver& player) {
         for (const char* step : {"Home/Play", "RatingTab", "ShortGame/Play", "TutorialNewbie/Skip"}) {
             player.Tap(step);
             player.Wait(0.5);
         }
         player.UntilScene(scenes::kGamePlay, 60);
-        return player;
-    }
+        }
 };
 
 TEST_F(OnlineTableJourney, AGameIsPlayedToItsEndThoughTheConnectionKeepsBreaking) {
-    Driver& player = JoinShortGame();
+    Driver& player = NewGuest();
+    JoinShortGame(player);
     Autoplay hands(player);
     const std::function<bool()> moments[] = {
         [] { return !Game().DistributionOnAce->GetCards().empty(); },
@@ -54,7 +56,8 @@ TEST_F(OnlineTableJourney, AGameIsPlayedToItsEndThoughTheConnectionKeepsBreaking
 }
 
 TEST_F(OnlineTableJourney, ABotTakesOverFromAPlayerWhoDoesNotMoveAndHandsTheSeatBack) {
-    Driver& player = JoinShortGame();
+    Driver& player = NewGuest();
+    JoinShortGame(player);
     player.Until("Recover", 180);
     player.Wait(0.5);
     player.Picture("table-missed");
@@ -70,6 +73,19 @@ TEST_F(OnlineTableJourney, ABotTakesOverFromAPlayerWhoDoesNotMoveAndHandsTheSeat
     player.Wait(0.4);
     player.Picture("table-your-turn");
     EXPECT_NE(hands.PlayableCard(), nullptr);
+}
+
+TEST_F(OnlineTableJourney, TheHelperBoosterPutsScoresBesideTheNames) {
+    Driver& player = NewGuest();
+    Grant(World.Server().State(), World.Server().Person(), "booster_helper_1");
+    World.Server().Person().Boosters.back().Slot = 1;
+    JoinShortGame(player);
+    Autoplay(player).PlayUntil([] { return Game().ScoreListView->GetTotalScoreLine().ScorePoints[1].Score != 0; });
+
+    const int score = Game().ScoreListView->GetTotalScoreLine().ScorePoints[1].Score;
+    EXPECT_TRUE(Game().GetPlayer(1).ScreenNameText->Text().ends_with(fmt::format(" {}", score)));
+    player.Wait(1);
+    player.Picture("table-results");
 }
 
 }  // namespace
