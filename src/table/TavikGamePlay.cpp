@@ -107,7 +107,6 @@ void TavikGame::OpenTavikOptionPanel(const CardValue& cardValue) {
     MainPlayer().Hand->HideTutorialHand();
     if (CardsOnTable->CardsCount() == 0) return SelectTavikOptionPanelFirst->Show(cardValue, {}, false);
     SelectTavikOptionPanel->Show(cardValue, NameAt(_position), _isTutorial);
-    
 }
 
 void TavikGame::HideTavikOptionPanels() {

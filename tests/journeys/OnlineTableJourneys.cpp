@@ -27,7 +27,7 @@ protected:
             player.Wait(0.5);
         }
         player.UntilScene(scenes::kGamePlay, 60);
-        }
+    }
 };
 
 TEST_F(OnlineTableJourney, AGameIsPlayedToItsEndThoughTheConnectionKeepsBreaking) {

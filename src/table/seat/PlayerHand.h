@@ -68,7 +68,6 @@ private:
     Card* Find(const CardValue& value) const;
     void CardsGrabed();
     void SetHitTime(bool hitTime);
-    
 
     std::vector<RowPlace> LayOutRow() const;
     void Place(Card& card, Vec3 position, bool animated);
