@@ -30,6 +30,11 @@ void RechargeButton::Start() {
     Managers::SignIn().PassedAuthorization.Subscribe(*this, &RechargeButton::UpdateChips);
 }
 
+// While the strip was away its countdown stood still and replies were dropped.
+void RechargeButton::OnEnable() {
+    if (_wasHidden && Managers::SignIn().IsAuthorized()) UpdateChips();
+}
+
 void RechargeButton::UpdateChips() {
     Managers::Http().GetChips({*this, [this](const HttpResponseResult&, const CurrencyDTO* chips) {
                                    if (chips) TryShowChips(*chips);

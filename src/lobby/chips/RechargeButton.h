@@ -36,12 +36,15 @@ public:
     static int CoinsFor(int gain);
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override { _wasHidden = true; }
 
 private:
     void OnRecharged(const CurrencyDTO& chips);
     void CountDown(float seconds);
 
     bool _isBusy = false;
+    bool _wasHidden = false;
 };
 
 /// A label that shows the player's chips.
