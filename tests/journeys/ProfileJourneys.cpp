@@ -214,6 +214,30 @@ TEST_F(Profiles, TheHallOfFameLeadsToOtherPlayers) {
     EXPECT_TRUE(Popups().IsOpen(PopupType::PickUserVirtualGift));
 }
 
+TEST_F(Profiles, AtTheTableASeatOpensItsProfileAndSwitchesUseTheGameChannel) {
+    Driver& player = NewGuest();
+    Me().Places = {1, 0, 0, 0};
+    Refresh(player);
+    for (const char* control : {"Home/Play", "RatingTab", "ShortGame/Play"}) Open(player, control);
+    player.UntilScene(scenes::kGamePlay);
+    player.Wait(5);
+
+    Open(player, "Top/OpenProfile");
+    player.Picture("table-player");
+    EXPECT_NE(player.Text("PlayerProfile/Username"), Me().Name);
+    Open(player, "SendPhrase");
+    EXPECT_FALSE(Popups().IsOpen(PopupType::UserProfile));
+    Open(player, "ChatPhrases/Close");
+
+    for (const char* control : {"Menu", "GameMenu/Settings"}) Open(player, control);
+    player.Picture("table-settings");
+    for (int press = 0; press < 2; ++press) player.Tap("ChatSwitch");
+    player.Wait(1);
+    EXPECT_FALSE(Me().AllowsChat) << "the second press comes too soon";
+    EXPECT_FALSE(Stored(player).IsGameChatAllowed());
+    EXPECT_EQ(World.Network().CountOf("/api/users/game_chat"), 0);
+}
+
 TEST_F(Profiles, ADeletedAccountStaysGoneFromTheDeviceUntilItIsRecovered) {
     Driver& player = NewGuest();
     Open(player, "OpenSettings");

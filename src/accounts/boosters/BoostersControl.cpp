@@ -62,6 +62,7 @@ void BoostersControl::ProductPurchasedProcess(bool success, int, const std::stri
 
 void BoostersControl::Load() {
     const auto onReply = [this](const HttpResponseResult&, const UserBoostersDTO* units) {
+        Waiting->SetActive(false);
         if (!units) return;
         Draw(*units);
         InstallBought();

@@ -12,6 +12,8 @@ struct HttpResponseResult;
 class BoostersControl : public Component {
 public:
     Ref<Node> ListContent;
+    /// Shown until the first reply.
+    Ref<Node> Waiting;
     Ref<ScrollView> ListScrollRect;
     std::vector<Ref<BoosterView>> BoosterViews;
     // One of each for every slot.

@@ -41,7 +41,7 @@ BoosterView& BuildCell(Node& list, int index) {
 Node& BuildLockScreen(Node& page, int index, Popup& popup) {
     Node& cover = ui::Hidden(
         ui::Stretched(ui::Column(page, {.Gap = 20, .Padding = 64, .Along = Align::Center, .Across = Align::Center})));
-    ui::Background(cover.SetName("Locked"), theme::kPanel);
+    ui::Background(cover.SetName("Locked"), theme::kPanel, 0);
     cover.Add<Blocker>();
     ui::Art(cover, "boosters/lock", {128, 128});
     ui::Paragraph(cover, kLockTerms[index]);
@@ -89,6 +89,7 @@ void BuildBoostersPopup(Node& canvas) {
     Node& body = ui::Grow(ui::Row(column, {.Gap = 20, .Across = Align::Fill}));
     Node& tabs = ui::Sized(ui::Column(body, {.Gap = 12}), {180, 0});
     Node& pages = ui::Grow(body.AddChild());
+    logic.Waiting = ui::At(ui::Spinner(pages), align::Center);
     logic.ListScrollRect = ui::Stretched(ui::ScrollColumn(pages, {.Gap = theme::kSmallGap, .Padding = {0, 0, 12, 0}}));
     logic.ListContent = logic.ListScrollRect->Content();
     for (int i = 0; i < kCells; ++i) logic.BoosterViews.emplace_back(BuildCell(*logic.ListContent, i));

@@ -149,6 +149,7 @@ OtherUserRatingPopup& BuildUserRatingPopup(Node& canvas) {
     Node& top = ui::Grow(ui::Row(page, {.Gap = 14, .Across = Align::Fill}));
     const StandingView standing = ui::Grow(BuildStanding(top, panel));
     panel.Division = standing.Division;
+    standing.NewBar.SetColor(theme::kMuted);
     panel.PointsLabel = ui::Caption(standing.Points, "MainMenu/Profile/Points");
     std::tie(panel.PlaceLabel, panel.GamesTotalLabel, panel.WinsTotalLabel, panel.FirstPlaceLabel) =
         std::tie(standing.Captions[0], standing.Captions[1], standing.Captions[2], standing.Captions[3]);

@@ -16,7 +16,7 @@ namespace tavik {
 
 namespace {
 
-constexpr Vec2 kSheetSize{1120, 620};
+constexpr Vec2 kSheetSize{1120, 640};
 constexpr float kRowHeight = 76;
 
 void BuildIdentity(Node& parent, SetProfileSettings& logic) {
