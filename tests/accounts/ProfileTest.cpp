@@ -24,11 +24,14 @@ TEST(Achievements, KeepTheirSeriesTogetherWithTheEarnedOnesFirst) {
     const auto catalogue = Json::Parse(R"([
         {"id": "A", "priority": 5}, {"id": "B", "priority": 1}, {"id": "D", "group": 3, "priority": 4},
         {"id": "C", "group": 3, "priority": 2}, {"id": "E", "group": 12, "priority": 3}, {"id": "F", "group": 25},
-        {"id": "G", "group": -1}, {"id": "H", "hidden": true}])").List<Achievement>();
-    const UserRating player = Profile(R"({"user_achievements": [{"achievement_id": "D"}, {"achievement_id": "gone"}]})");
+        {"id": "G", "group": -1}, {"id": "H", "hidden": true}])")
+                               .List<Achievement>();
+    const UserRating player =
+        Profile(R"({"user_achievements": [{"achievement_id": "D"}, {"achievement_id": "gone"}]})");
     const auto order = [&](int groupLimit) {
         std::string ids;
-        for (const auto& item : SortAchievements(catalogue, player, groupLimit)) ids += item.achievement.Id + (item.obtained ? "*" : "");
+        for (const auto& item : SortAchievements(catalogue, player, groupLimit))
+            ids += item.achievement.Id + (item.obtained ? "*" : "");
         return ids;
     };
     EXPECT_EQ(order(10), "CD*BA");
@@ -41,12 +44,16 @@ TEST(HallOfFame, CountsThePlayersBetweenTheTopAndTheSegment) {
         std::size_t Rows;
         int Gap;
     } kCases[] = {
-        {10, 5, 40, 99, 16, 29}, {10, 5, 11, 99, 15, 0}, {10, 0, 0, 50, 11, 40}, {10, 0, 0, 0, 10, 0}, {0, 150, 40, 0, 100, 0},
+        {10, 5, 40, 99, 16, 29}, {10, 5, 11, 99, 15, 0},  {10, 0, 0, 50, 11, 40},
+        {10, 0, 0, 0, 10, 0},    {0, 150, 40, 0, 100, 0},
     };
     for (const auto& test : kCases) {
         const auto entries = [](int count) { return Json::Array(std::vector<Json>(count, Json(R"({"id": 1})"))); };
-        const HallOfFameDTO hall(Json::Object({{"top", entries(test.Top)}, {"top_first_rank", 1}, {"segment", entries(test.Segment)},
-                                               {"segment_first_rank", test.SegmentRank}, {"division_size", test.DivisionSize}}));
+        const HallOfFameDTO hall(Json::Object({{"top", entries(test.Top)},
+                                               {"top_first_rank", 1},
+                                               {"segment", entries(test.Segment)},
+                                               {"segment_first_rank", test.SegmentRank},
+                                               {"division_size", test.DivisionSize}}));
         const auto rows = HallOfFameScreen::RowsOf(hall, "me", TLeague::gold);
         ASSERT_EQ(rows.size(), test.Rows);
         EXPECT_EQ(rows.size() > 10 ? rows[10].Count : 0, test.Gap);
@@ -72,7 +79,8 @@ TEST(ProfileSettings, OffersSignOutOnlyToAccountsThatCanComeBack) {
         {R"({"auth_email": true, "auth_ios_sub": true})", false},
         {"{}", false},
     };
-    for (const auto& [json, needsLink] : kCases) EXPECT_EQ(SetProfileSettings::NeedsLink(Profile(json)), needsLink) << json;
+    for (const auto& [json, needsLink] : kCases)
+        EXPECT_EQ(SetProfileSettings::NeedsLink(Profile(json)), needsLink) << json;
 }
 
 TEST(OwnProfile, RetriesOnceAtATimeAndNotAfterSigningOut) {
@@ -95,11 +103,14 @@ TEST(OwnProfile, RetriesOnceAtATimeAndNotAfterSigningOut) {
 TEST(OlderPlayerPopup, ShowsTheGaugeAndTheAchievementsThatTheCatalogueKnows) {
     TestGame game;
     TestView view(App());
-    game.Server->Answer("/api/purchase/products", R"({"achievements": [{"id": 1, "codename": "first_win", "name_en": "First win"}]})", 200);
-    game.Server->Answer("/api/users/rating", R"({"data": {"id": 7, "username": "<b>Nino", "avatar_thumb": "0", "league": 99,
+    game.Server->Answer("/api/purchase/products",
+                        R"({"achievements": [{"id": 1, "codename": "first_win", "name_en": "First win"}]})", 200);
+    game.Server->Answer("/api/users/rating",
+                        R"({"data": {"id": 7, "username": "<b>Nino", "avatar_thumb": "0", "league": 99,
         "payed_group": 1, "rating": 60, "rating_diff": -20, "division_details": {"min": 0, "max": 100},
         "user_boosters": [{"booster_id": 5, "active": 2}, {"active": 9}],
-        "user_achievements": [{"achievement_id": 404}, {"achievement_id": 1, "size": 2}]}})", 200);
+        "user_achievements": [{"achievement_id": 404}, {"achievement_id": 1, "size": 2}]}})",
+                        200);
     Managers::Instance()->Init();
     BuildUserRatingPopup(view.Canvas());
     game.Run(1.5);
