@@ -74,6 +74,13 @@ TEST_F(PodiumTest, ARatingGameCountsUpAndShowsItsRewards) {
     EXPECT_FALSE(Player.Sees("Place2/AdsBonus"));
     EXPECT_EQ(Table.Openings, 1);
 
+    Player.Tap("AdsBonus");
+    Player.Wait(6);
+    Player.Tap("SandboxAd/Close");
+    Player.Wait(0.1);
+    EXPECT_EQ(Table.BonusRequests, 1);
+    EXPECT_FALSE(Player.Sees("AdsBonus"));
+
     Reward(Final, 2, {Line("bonus", "ads", 15)});
     Final.UpdatedUsers[2].Rating += 15;
     Final.UpdatedUsers[2].RatingDiff += 15;

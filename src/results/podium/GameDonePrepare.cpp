@@ -3,7 +3,6 @@
 #include "accounts/promo/PromoSeriesView.h"
 #include "base/Log.h"
 #include "engine/Node.h"
-#include "engine/draw/Image.h"
 #include "engine/widgets/Localize.h"
 #include "results/podium/FinalRecord.h"
 #include "results/podium/GameDonePrepareAnimations.h"
@@ -33,9 +32,7 @@ void GameDonePrepare::SetGameDonePromoWin(const GameCommandDTO& record) {
     const UserRating& before = game.Before(game.OwnSeat());
     const UserRating& after = game.After(game.OwnSeat());
     Say(*Congratulations, after.League != before.League ? podium::LeagueWon(after) : podium::DivisionWon(before));
-    LeagueMark->SetSprite(podium::LeagueMark(after.League));
-    Say(*LeagueName, podium::LeagueName(after.League));
-    Say(*DivisionName, podium::DivisionLabel(after));
+    podium::SetLeague(after, *LeagueMark, *LeagueName, *DivisionName);
 }
 
 void GameDonePrepare::SetGameDonePromoLose(const GameCommandDTO& record) {
@@ -43,10 +40,7 @@ void GameDonePrepare::SetGameDonePromoLose(const GameCommandDTO& record) {
     SetTitle(game);
     const UserRating& player = game.After(game.OwnSeat());
     Say(*Congratulations, podium::PromoLost(player.Username()));
-    PromoParams series = player.PromoDTO;
-    series.AddLoose();
-    PromoSeriesView->Set(series, TLeague::bronze, 1);
-    PromoSeriesView->SetActive(series.PromoGame);
+    podium::SetLostSeries(*PromoSeriesView, player.PromoDTO);
 }
 
 void GameDonePrepare::ShowPrepare() {

@@ -29,7 +29,7 @@ GameDonePrepare& BuildBand(Node& parent, std::string name, ResultBand band, Podi
     motion.BlackoutRect = ui::Background(BuildStrip(root, band.Height), theme::kInk.WithAlpha(0.7f), 0).Owner();
 
     const float top = band.TitleY - kTitleHalfHeight, bottom = theme::kGap - band.Height / 2;
-    Node& content = ui::Column(root, {.Gap = 20, .Along = Align::Center, .Across = Align::Center});
+    Node& content = ui::Column(root, {.Gap = 32, .Along = Align::Center, .Across = Align::Center});
     ui::At(content, align::Center, {0, (top + bottom) / 2}, Vec2{kContentWidth, top - bottom});
     motion.ContentGroup = content.Add<CanvasGroup>();
     panel.Congratulations = ui::Text(content, {}, {.Name = "Message", .Size = theme::kHeadingSize, .Centered = true});

@@ -86,6 +86,7 @@ Node& BuildPedestals(Node& parent, PodiumBase& podium, const Callback<>& watchAd
         BuildNameLine(names, podium, k);
         BuildBlocks(names, podium, k);
     }
+    ui::At(ui::Art(*podium.Columns.front(), "podium/trophy", {132, 132}), align::Top, {0, -88});
     return floor;
 }
 

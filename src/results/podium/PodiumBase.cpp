@@ -1,9 +1,11 @@
 #include "results/podium/PodiumBase.h"
 
+#include "accounts/profile/ProfileArt.h"
 #include "accounts/promo/PromoSeriesView.h"
 #include "base/Algorithms.h"
 #include "base/Log.h"
 #include "core/LiveTable.h"
+#include "core/Managers.h"
 #include "engine/Node.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
@@ -11,6 +13,7 @@
 #include "engine/widgets/Localize.h"
 #include "results/podium/FinalRecord.h"
 #include "results/podium/PodiumWords.h"
+#include "store/ads/AdsMediationManager.h"
 
 namespace tavik {
 namespace {
@@ -24,7 +27,7 @@ int PodiumBase::Seat(const FinalRecord& game, int seat, std::string_view name, f
     StackOptions options = PlaceGroups[k]->Options();
     options.Gap = spacing;
     PlaceGroups[k]->SetOptions(options);
-    Medals[k]->SetSprite(Sprite::Art(fmt::format("podium/medal_{}", game.PlaceOf(seat))));
+    Medals[k]->SetSprite(podium::Medal(game.PlaceOf(seat)));
     Usernames[k]->SetText(name);
     for (const Component* change : {ChipsChanges[k].Get(), PointsChanges[k].Get()}) change->SetActive(false);
     ChipsIcons[k]->SetActive(false);
@@ -54,7 +57,7 @@ void PodiumBase::WatchAdvertisement(std::string_view podiumName) {
         log::Info("{} ShowRewardedAd result: {}", name, rewarded);
         if (LiveTable* table = LiveTable::Instance(); table && rewarded) table->GetAdsBonus();
     });
-    // PENDING(store): Managers::Ads().ShowRewardedAd(watched);
+    Managers::Ads().ShowRewardedAd(watched);
 }
 
 void PodiumBase::SetBoosters(int k, const std::vector<std::string>& codenames) {
@@ -63,7 +66,7 @@ void PodiumBase::SetBoosters(int k, const std::vector<std::string>& codenames) {
     for (int i = 0; i < kBoostersPerPlace; ++i) {
         Image& icon = *Boosters[k * kBoostersPerPlace + i];
         icon.SetActive(i < shown);
-        if (i < shown) icon.SetSprite(Sprite::Art("boosters/" + codenames[i]));
+        if (i < shown) icon.SetSprite(BoosterIconOf(codenames[i]));
     }
     Node& strip = BoostersContainers[k]->SetActive(true);
     strip.SetSizeDelta({kBoosterPitch * static_cast<float>(codenames.size() + 1), strip.SizeDelta().y});
@@ -101,7 +104,7 @@ void PodiumBase::SetJump(const FinalRecord& game, int seat) {
     const Color color = game.HasRisen(seat) ? GreenColor : RedColor;
 
     JumpBlocks[k]->SetActive(true);
-    JumpLeagues[k]->SetSprite(podium::LeagueMark(player.League));
+    JumpLeagues[k]->SetSprite(LeagueMarkOf(player.League));
     JumpLeagueNames[k]
         ->SetRichText(sameLeague ? podium::LeagueAndDivision(player, "<color=#EDF6FE>{0},</color> {1} {2}")
                                  : podium::LeagueAndDivision(player))

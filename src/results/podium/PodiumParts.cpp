@@ -47,7 +47,7 @@ WaysOut BuildWaysOut(Node& screen) {
 LeaguePrize BuildLeaguePrize(Node& parent) {
     Node& row = ui::Named("Prize", ui::Row(parent, {.Gap = theme::kMargin, .Along = Align::Center}));
     Node& place = row.AddChild().SetSize({150, 150});
-    Node& rays = ui::Art(place, "podium/rays", {290, 290}).Owner();
+    Node& rays = ui::Art(place, "podium/rays", {230, 230}).Owner();
     rays.Add<Animator>().State(
         "Turning", [&rays] { return Spin(rays, -360, kRaysTurnSeconds).Ease(ease::Linear).Loops(Tween::kForever); });
     Image& mark = ui::Named("Mark", ui::Art(place, {}, {150, 150}));

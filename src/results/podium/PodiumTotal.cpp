@@ -1,5 +1,6 @@
 #include "results/podium/PodiumTotal.h"
 
+#include "accounts/profile/ProfileArt.h"
 #include "accounts/promo/PromoSeriesView.h"
 #include "base/Algorithms.h"
 #include "base/Text.h"
@@ -94,10 +95,10 @@ void PodiumTotal::SetRatingProgress(const UserRating& player) {
     OldProgressImage->SetColor(player.RatingDiff >= 0 ? ProgressPositiveColor : ProgressNegativeColor);
     NewProgressRect->SetSizeDelta(BarOf(player, before));
     OldProgressRect->SetSizeDelta(BarOf(player, before));
-    Say(*PositionText, {"GamePlay/Podium/PlayerPositionFormat", podium::LeagueName(player.League).Text(),
+    Say(*PositionText, {"GamePlay/Podium/PlayerPositionFormat", Translate(LeagueTermOf(player.League)),
                         player.Division + 1LL, ToLower(Translate("Common/Division")), player.DivisionRank});
     Animations->ShowRating(before, player.DivisionMax);
-    ProgressLeague->SetSprite(podium::LeagueMark(player.League));
+    ProgressLeague->SetSprite(LeagueMarkOf(player.League));
 
     const auto [lower, higher] = std::minmax(before, player.Rating);
     Animations->RunProgress(kProgressDelay, BarOf(player, higher), BarOf(player, lower), before, player.Rating,

@@ -1,8 +1,12 @@
 #include "results/podium/PodiumWords.h"
 
+#include "accounts/profile/ProfileArt.h"
+#include "accounts/promo/PromoSeriesView.h"
 #include "base/Text.h"
 #include "core/Managers.h"
 #include "core/catalogue/ProductListManager.h"
+#include "engine/draw/Image.h"
+#include "engine/widgets/Localize.h"
 
 namespace tavik::podium {
 
@@ -18,16 +22,8 @@ Words PlaceDescription(int place, std::string_view kind) {
     return fmt::format("GamePlay/Podium/PlaceDescription{}/{}", kind, place);
 }
 
-Words LeagueName(TLeague league) {
-    return fmt::format("Common/Leagues/{}", NameOf(league));
-}
-
-Words DivisionLabel(const UserRating& player) {
-    return {"GamePlay/Podium/DivisionLabel", player.Division + 1LL};
-}
-
 std::string LeagueAndDivision(const UserRating& player, std::string_view format) {
-    const std::string parts[] = {LeagueName(player.League).Text(), Translate("Common/Division"),
+    const std::string parts[] = {Translate(LeagueTermOf(player.League)), Translate("Common/Division"),
                                  std::to_string(player.Division + 1LL)};
     return FormatPositional(format, parts);
 }
@@ -51,14 +47,25 @@ Words PromoLost(const std::string& name) {
     return {"GamePlay/Podium/PromoLose", name};
 }
 
-Sprite LeagueMark(TLeague league) {
-    return Sprite::Art(fmt::format("leagues/league mark {}", NameOf(league)));
+void SetLeague(const UserRating& player, Image& mark, Label& league, Label& division) {
+    mark.SetSprite(LeagueMarkOf(player.League));
+    Say(league, LeagueTermOf(player.League));
+    Say(division, {"GamePlay/Podium/DivisionLabel", player.Division + 1LL});
+}
+
+void SetLostSeries(PromoSeriesView& view, PromoParams series) {
+    series.AddLoose();
+    view.Set(series, TLeague::bronze, 1);
+    view.SetActive(series.PromoGame);
+}
+
+Sprite Medal(int place) {
+    return Sprite::Art(fmt::format("podium/medal_{}", place));
 }
 
 Sprite AchievementPicture(const UserAchievement& earned) {
     const Achievement* known = Managers::Products().GetAchievement(earned.AchievementId);
-    const std::string name = "achievements/" + (known ? known->Codename : "");
-    return Sprite::Art(Sprite::HasArt(name) ? name : "achievements/unknown");
+    return AchievementIconOf(known ? known->Codename : "");
 }
 
 }  // namespace tavik::podium

@@ -117,7 +117,7 @@ void BuildPlaces(Node& head, ScoreSheet& sheet) {
     for (int line = 0; line < kSeatCount; ++line) {
         const float y = (1.5f - static_cast<float>(line)) * kLineHeight - 4;
         sheet.PlaceNumbers[line] = Put(note, "Place", {-56, y}).Add<Image>();
-        sheet.PlaceNames[line] = BuildName(note, {24, y}, 108).SetAlignment(align::Left);
+        sheet.PlaceNames[line] = BuildName(note, {24, y}, 108).SetAlignment(align::Left).SetMinScale(0.5f);
         sheet.PlaceSprites[line] =
             SpriteArraysDictionary::Handwriting().GetSprite(fmt::format("place_{}", line + 1), 0);
     }
