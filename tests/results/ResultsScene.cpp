@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "core/LiveTable.h"
 #include "core/Managers.h"
+#include "core/catalogue/ProductListManager.h"
 #include "core/ui/Kit.h"
 #include "core/ui/popups/MessagePopups.h"
 
@@ -39,7 +40,7 @@ private:
 };
 
 ResultsScene::ResultsScene() : Views(Build()) {
-    Player.Wait(0.1);
+    Player.Until("the catalogue", [] { return Managers::Products().HasCatalogue(); });
 }
 
 ResultViews ResultsScene::Build() {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kPedestalsScale = 0.72f, kLeftX = -214, kRightX = 434, kRightWidth = 400;
 constexpr float kListWidth = 560, kListRowHeight = 72;
-constexpr float kOutOfTheWayY = 1100;
+constexpr float kNamesLift = 20, kOutOfTheWayY = 1100;
 
 /// Returns the label for the value.
 Label& BuildDetailLine(Node& block, Words words, std::string name) {
@@ -67,6 +67,10 @@ void BuildRating(Node& content, PodiumView& podium) {
     Node& root = ui::Hidden(content.AddChild("RatingGame"));
     BuildPedestals(root, podium, {}).SetAnchoredPosition({kLeftX, -70}).SetLocalScale(kPedestalsScale);
     ReplaceAdsButtons(podium);
+    // This podium lifts its names less for what stands beneath them.
+    for (const Ref<Node>& names : podium.NamesContainers) {
+        names->Parent()->SetAnchoredY(names->Parent()->AnchoredPosition().y + kNamesLift);
+    }
     podium.AchivmentsRoot = ui::At(ui::Named("Achievements", ui::Row(root)), align::Center, {kLeftX, -190});
 
     Node& panel = ui::At(ui::Panel(root, {.Gap = theme::kSmallGap, .Padding = theme::kGap}), align::Center, {kRightX, -40}, Vec2{kRightWidth, 0});

@@ -1,5 +1,6 @@
 #include "accounts/promo/PromoSeriesView.h"
 #include "core/ui/Kit.h"
+#include "engine/draw/Mask.h"
 #include "results/podium/PodiumBase.h"
 
 namespace tavik {
@@ -21,6 +22,11 @@ void BuildFace(Node& column, PodiumBase& podium, int k, const Callback<>& watchA
     Shape& block =
         ui::Background(column.AddChild().Stretch(0, 0, 0, -kPlinthHeight), theme::kControl, theme::kSmallGap);
     block.SetGradient(theme::kPanel).SetShadow(10);
+    if (k == 0) {
+        // It comes into sight as the pedestal rises.
+        Node& niche = block.Owner().AddChild().Stretch().Add<Mask>().Owner();
+        ui::At(ui::Art(niche, "podium/trophy", {132, 132}), align::Top, {0, -88});
+    }
     ui::Background(column.AddChild().Place(align::Top, {}, {kWidth, 6}), kEdges[k], 3);
 
     Node& face = ui::At(ui::Row(column, kLine), align::Top, {0, -6}, Vec2{kWidth - 16, 68});
@@ -86,7 +92,6 @@ Node& BuildPedestals(Node& parent, PodiumBase& podium, const Callback<>& watchAd
         BuildNameLine(names, podium, k);
         BuildBlocks(names, podium, k);
     }
-    ui::At(ui::Art(*podium.Columns.front(), "podium/trophy", {132, 132}), align::Top, {0, -88});
     return floor;
 }
 
