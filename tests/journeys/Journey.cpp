@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/CommandLine.h"
+#include "core/scenes/TScenesManager.h"
 #include "devserver/DevServer.h"
 
 namespace tavik {
@@ -26,6 +27,14 @@ Driver& Journey::NewGuest(DriverOptions options) {
     }
     player.UntilGone("GuestIOSAuth/Card");
     return player;
+}
+
+void Journey::JoinShortGame(Driver& player) {
+    for (const char* step : {"Home/Play", "RatingTab", "ShortGame/Play", "TutorialNewbie/Skip"}) {
+        player.Tap(step);
+        player.Wait(0.5);
+    }
+    player.UntilScene(scenes::kGamePlay, 60);
 }
 
 void Journey::TearDown() {

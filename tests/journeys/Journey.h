@@ -23,6 +23,8 @@ protected:
     Driver& NewPlayer(DriverOptions options = {});
     /// The same, taken through the terms, the guest sign-in and the welcome to the main menu.
     Driver& NewGuest(DriverOptions options = {});
+    /// Takes a newcomer from the main menu to the table of a short rating game.
+    static void JoinShortGame(Driver& player);
 
     void TearDown() override;
 

@@ -19,16 +19,7 @@ TavikGame& Game() {
     return *TavikGame::Instance();
 }
 
-class OnlineTableJourney : public Journey {
-protected:
-    void JoinShortGame(Driver& player) {
-        for (const char* step : {"Home/Play", "RatingTab", "ShortGame/Play", "TutorialNewbie/Skip"}) {
-            player.Tap(step);
-            player.Wait(0.5);
-        }
-        player.UntilScene(scenes::kGamePlay, 60);
-    }
-};
+class OnlineTableJourney : public Journey {};
 
 TEST_F(OnlineTableJourney, AGameIsPlayedToItsEndThoughTheConnectionKeepsBreaking) {
     Driver& player = NewGuest();

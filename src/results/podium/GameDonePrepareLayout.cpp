@@ -9,7 +9,7 @@
 namespace tavik {
 namespace {
 
-constexpr float kTitleHalfHeight = 40, kContentWidth = 980, kSeriesMarkSize = 60;
+constexpr float kTitleHalfHeight = 40, kContentWidth = 1160, kSeriesMarkSize = 60;
 
 Node& BuildStrip(Node& parent, float height) {
     return parent.AddChild().SetAnchors(align::Left, align::Right).SetSizeDelta({0, height});
