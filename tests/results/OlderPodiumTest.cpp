@@ -17,8 +17,12 @@ protected:
     GameCommandDTO Final = Record();
 
     static UserRating Ranked(int id, int rank) {
-        return UserRating(Json::Object({{"id", id}, {"username", fmt::format("Player {}", id)}, {"country", id % 2 ? "GEO" : "???"},
-                                        {"division_rank", rank - 1}, {"rating", 1400 - 15 * rank}, {"rating_diff", id % 3 - 1}}));
+        return UserRating(Json::Object({{"id", id},
+                                        {"username", fmt::format("Player {}", id)},
+                                        {"country", id % 2 ? "GEO" : "???"},
+                                        {"division_rank", rank - 1},
+                                        {"rating", 1400 - 15 * rank},
+                                        {"rating_diff", id % 3 - 1}}));
     }
     /// From the loading panel through a promotion panel to the podium. Returns what the promotion panel said.
     std::string PassThrough(void (PodiumPromoWin::*leave)(), const std::string& panel) {
@@ -52,7 +56,9 @@ TEST_F(OlderPodiumTest, ItemisesARatingGameAndScrollsTheLadderToThePlayer) {
     Podium.Show();
     Player.Wait(1);
     Player.Picture("older-podium-rating");
-    EXPECT_EQ(Player.Text("ForPlace") + Player.Text("ForBonuses") + Player.Text("ForBoosters") + Player.Text("Usual/Rating"), "+30+5+15+50");
+    EXPECT_EQ(
+        Player.Text("ForPlace") + Player.Text("ForBonuses") + Player.Text("ForBoosters") + Player.Text("Usual/Rating"),
+        "+30+5+15+50");
     EXPECT_TRUE(Contains(PicturesIn(*Podium.AchivmentsRoot), "comeback"));
 
     Podium.RequestLadder();
@@ -98,7 +104,8 @@ TEST_F(OlderPodiumTest, APromotionIsWon) {
     Final.UpdatedUsers[2].League = TLeague::gold;
     Final.UpdatedUsers[2].Division = 0;
     Loading.PromoWin->SetInfoWin(2, Final);
-    EXPECT_TRUE(Contains(PassThrough(&PodiumPromoWin::HideLoadingToPromoWin, "OlderPromoWin"), "new division.\nGold league"));
+    EXPECT_TRUE(
+        Contains(PassThrough(&PodiumPromoWin::HideLoadingToPromoWin, "OlderPromoWin"), "new division.\nGold league"));
 }
 
 TEST_F(OlderPodiumTest, ASeriesIsLost) {

@@ -24,7 +24,8 @@ void PodiumLadderItem::Set(bool isOwn, const UserRating& player, int oldPlace, i
     Points->SetText(std::to_string(player.Rating)).SetColor(ColorOf(player.RatingDiff));
     Country->SetSprite(FlagOf(player.Country));
 
-    const std::int64_t climb = isOwn && oldDivision == player.Division ? std::int64_t{oldPlace} - player.DivisionRank : 0;
+    const std::int64_t climb =
+        isOwn && oldDivision == player.Division ? std::int64_t{oldPlace} - player.DivisionRank : 0;
     PlaceChange->SetText(std::to_string(std::abs(climb))).SetColor(ColorOf(climb)).SetActive(climb != 0);
     PlaceChangeArrow->SetSprite(Sprite::Icon(climb > 0 ? "arrow_upward" : "arrow_downward")).SetNativeSize();
     PlaceChangeArrow->SetColor(ColorOf(climb)).SetActive(climb != 0);

@@ -14,8 +14,11 @@ void AddClips(PodiumPromoWin& panel) {
     const auto leaveFor = [&panel](const char* clip, void (PodiumPromoWin::*next)()) {
         panel.Animation->AddClip(clip, clips::FadeOut("Screen").AddEvent(0, [&panel, next] { (panel.*next)(); }));
     };
-    panel.Animation->AddClip(PodiumPromoWin::ShowClip, clips::FadeIn("Screen").Animate("Screen/Content", {{0, 0.7f}, {0.3f, 1}}, Clip::UniformScale));
-    panel.Animation->AddClip(PodiumPromoWin::ShowImmediatelyClip, Clip().Animate("Screen", {{0, 1}, {clips::kFadeSeconds, 1}}, clips::Opacity));
+    panel.Animation->AddClip(
+        PodiumPromoWin::ShowClip,
+        clips::FadeIn("Screen").Animate("Screen/Content", {{0, 0.7f}, {0.3f, 1}}, Clip::UniformScale));
+    panel.Animation->AddClip(PodiumPromoWin::ShowImmediatelyClip,
+                             Clip().Animate("Screen", {{0, 1}, {clips::kFadeSeconds, 1}}, clips::Opacity));
     leaveFor(PodiumPromoWin::HideClip, &PodiumPromoWin::ShowPodium);
     leaveFor(PodiumPromoWin::HideToPromoStartClip, &PodiumPromoWin::ShowPromoStartImmediately);
     leaveFor(PodiumPromoWin::HideToPromoWinClip, &PodiumPromoWin::ShowPromoWinImmediately);

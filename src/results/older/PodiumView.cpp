@@ -33,7 +33,8 @@ std::string NameIn(const FinalRecord& game, int seat) {
 }  // namespace
 
 void SetResultPicture(Image& image, int place) {
-    const std::string name = fmt::format("Tavik Legacy/Localized Sprites/{}_{}", place == 1 ? "win" : "def", Localization::Current().Language());
+    const std::string name = fmt::format("Tavik Legacy/Localized Sprites/{}_{}", place == 1 ? "win" : "def",
+                                         Localization::Current().Language());
     image.SetSprite(Sprite::Art(name)).SetNativeSize();
 }
 
@@ -113,13 +114,14 @@ void PodiumView::SetDetails(const FinalRecord& game) {
     const UserRating& before = game.Before(seat);
     const UserRating& after = game.After(seat);
     // A fall into the top division of the league below is no rise, although the division's number grows.
-    const Ref<Node>& shown = after.League > before.League      ? DetalizationJumpUpLeague
-                             : game.HasRisen(seat)             ? DetalizationJumpUpDivision
-                             : after.PromoDTO.PromoGame        ? DetalizationPromo
-                             : before.PromoDTO.PromoGame       ? DetalizationPromoLoose
-                             : after.PromoDTO.DeflationGame    ? DetalizationDeflation
-                                                               : DetalizationUsual;
-    for (const auto& block : {DetalizationUsual, DetalizationPromo, DetalizationJumpUpDivision, DetalizationJumpUpLeague, DetalizationDeflation, DetalizationPromoLoose}) {
+    const Ref<Node>& shown = after.League > before.League   ? DetalizationJumpUpLeague
+                             : game.HasRisen(seat)          ? DetalizationJumpUpDivision
+                             : after.PromoDTO.PromoGame     ? DetalizationPromo
+                             : before.PromoDTO.PromoGame    ? DetalizationPromoLoose
+                             : after.PromoDTO.DeflationGame ? DetalizationDeflation
+                                                            : DetalizationUsual;
+    for (const auto& block : {DetalizationUsual, DetalizationPromo, DetalizationJumpUpDivision,
+                              DetalizationJumpUpLeague, DetalizationDeflation, DetalizationPromoLoose}) {
         block->SetActive(block.Get() == shown.Get());
     }
     if (DetalizationPromo->IsActive() && after.PromoDTO.DeflationGame) DetalizationDeflation->SetActive(true);

@@ -47,7 +47,8 @@ void BuildLadder(Node& panel, PodiumView& podium) {
     Node& header = ui::Row(panel, {.Gap = theme::kSmallGap});
     podium.LeagueMark = ui::Art(header, {}, {40, 40});
     podium.LeagueLabel = ui::Grow(ui::Text(header, {}, {.Name = "League", .OneLine = true}));
-    podium.LadderScroll = ui::Named("Ladder", ui::Sized(ui::ScrollColumn(panel, {.Gap = 0}), {0, PodiumView::kLadderHeight}));
+    podium.LadderScroll =
+        ui::Named("Ladder", ui::Sized(ui::ScrollColumn(panel, {.Gap = 0}), {0, PodiumView::kLadderHeight}));
     podium.LadderRoot = podium.LadderScroll->Content();
 }
 
@@ -73,7 +74,8 @@ void BuildRating(Node& content, PodiumView& podium) {
     }
     podium.AchivmentsRoot = ui::At(ui::Named("Achievements", ui::Row(root)), align::Center, {kLeftX, -190});
 
-    Node& panel = ui::At(ui::Panel(root, {.Gap = theme::kSmallGap, .Padding = theme::kGap}), align::Center, {kRightX, -40}, Vec2{kRightWidth, 0});
+    Node& panel = ui::At(ui::Panel(root, {.Gap = theme::kSmallGap, .Padding = theme::kGap}), align::Center,
+                         {kRightX, -40}, Vec2{kRightWidth, 0});
     BuildDetails(ui::Named("Details", ui::Column(panel, {.Gap = 2})), podium);
     ui::Divider(panel);
     BuildLadder(panel, podium);
@@ -88,7 +90,8 @@ void BuildList(Node& content, PodiumView& podium) {
         podium.RoomMedals[k] = ui::Art(*podium.MedalsRoom, {}, {54, kListRowHeight});
         Node& row = ui::Named(fmt::format("Line{}", k + 1), ui::Sized(ui::ListRow(list), {0, kListRowHeight}));
         podium.RoomNames[k] = ui::Grow(ui::Heading(row, {}, {.Name = "Name", .OneLine = true}));
-        podium.SingleplayerNames[k] = ui::Hidden(ui::Grow(ui::Heading(row, {}, {.Name = "Name", .Centered = true, .OneLine = true})));
+        podium.SingleplayerNames[k] =
+            ui::Hidden(ui::Grow(ui::Heading(row, {}, {.Name = "Name", .Centered = true, .OneLine = true})));
         podium.RoomChipsChanges[k] = ui::Heading(row, {}, {.Name = "Chips"});
         podium.RoomChipsIcons[k] = ui::Art(row, "chips/chip", {32, 32}).Owner();
     }
@@ -106,8 +109,10 @@ void AddClips(ClipPlayer& player) {
     player.AddClip(PodiumView::kShowClip, Entrance("RatingGame"));
     player.AddClip(PodiumView::kShowPromoClip, Entrance("RatingGame"));
     player.AddClip(PodiumView::kShowRoomsClip, Entrance("OtherGame"));
-    player.AddClip(PodiumView::kShowScoreClip, Clip().Animate("Screen/Content", {{0, 0}, {0.3f, kOutOfTheWayY}}, Clip::LocalY));
-    player.AddClip(PodiumView::kHideScoreClip, Clip().Animate("Screen/Content", {{0, kOutOfTheWayY}, {0.3f, 0}}, Clip::LocalY));
+    player.AddClip(PodiumView::kShowScoreClip,
+                   Clip().Animate("Screen/Content", {{0, 0}, {0.3f, kOutOfTheWayY}}, Clip::LocalY));
+    player.AddClip(PodiumView::kHideScoreClip,
+                   Clip().Animate("Screen/Content", {{0, kOutOfTheWayY}, {0.3f, 0}}, Clip::LocalY));
 }
 
 }  // namespace
@@ -138,7 +143,8 @@ PodiumView& BuildOlderPodium(Node& canvas) {
     BuildRating(content, podium);
     BuildList(content, podium);
     podium::BuildWaysOut(content);
-    podium.DebugPodiumView = ui::At(ui::Caption(content, {}, {.Name = "Record", .Size = 11}), align::TopLeft, {8, -8}, Vec2{320, 140});
+    podium.DebugPodiumView =
+        ui::At(ui::Caption(content, {}, {.Name = "Record", .Size = 11}), align::TopLeft, {8, -8}, Vec2{320, 140});
     podium.UserAchievementView = BuildAchievementCard(root);
     return podium;
 }

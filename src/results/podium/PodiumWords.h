@@ -10,7 +10,7 @@ namespace tavik {
 class Image;
 class Label;
 class PromoSeriesView;
-}
+}  // namespace tavik
 
 namespace tavik::podium {
 
