@@ -41,7 +41,11 @@ bool IsDisabled(const Node& node) {
 }  // namespace
 
 void Pilot::Tap(std::string_view name) {
-    Send(Kind::PointerDown, Reach(name));
+    TapAt(Reach(name));
+}
+
+void Pilot::TapAt(Vec2 point) {
+    Send(Kind::PointerDown, point);
     Release();
 }
 

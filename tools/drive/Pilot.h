@@ -28,6 +28,8 @@ public:
 
     /// Gives the control a moment to come within reach and be enabled, scrolling to it if need be.
     void Tap(std::string_view name);
+    /// At a point of the world, whatever lies there.
+    void TapAt(Vec2 point);
     void Drag(std::string_view name, Vec2 pixels);
     /// Between two points of the world, whatever lies there.
     void DragBetween(Vec2 from, Vec2 to);

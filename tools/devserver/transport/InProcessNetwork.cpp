@@ -35,6 +35,7 @@ public:
         const Fault fault = _network.TakeFault(url->Path);
         Response reply = fault.Status ? Response::Refusal("forced", static_cast<ErrorCode>(fault.Code), fault.Status)
                                       : Ask(*url, request);
+        if (_network.Tamper) reply.Body = _network.Tamper(std::move(reply.Body));
         const double timeout = request.Timeout.value_or(RequestTimeout);
         if (fault.Delay >= timeout) return EndAfter(timeout, {HttpRequestState::TimedOut}, onEnd);
         if (reply.Body.size() > request.MostBytes) return EndAfter(fault.Delay, {}, onEnd);
@@ -64,7 +65,10 @@ private:
 class InProcessNetwork::Socket final : public WebSocket {
 public:
     Socket(InProcessNetwork& network, std::shared_ptr<Inbox> inbox, const WebSocketOptions& options)
-        : _inbox(std::move(inbox)), _silence(network._server.State().Time), _patience(options.SilenceSeconds) {
+        : _network(network),
+          _inbox(std::move(inbox)),
+          _silence(network._server.State().Time),
+          _patience(options.SilenceSeconds) {
         const auto url = Url::Parse(options.Url);
         if (!url || network._offline) {
             Post([this] { Failed.Raise(0, ""); });
@@ -84,6 +88,7 @@ public:
         return _connection && (userId == kEveryone || _connection->Player().Id == userId);
     }
     void Hand(std::string frame) {
+        if (_network.Tamper) frame = _network.Tamper(std::move(frame));
         if (!_silent) Post([this, frame = std::move(frame)] { Received.Raise(frame); });
     }
     void Cut() {
@@ -105,6 +110,7 @@ private:
         Opened.Raise();
     }
 
+    InProcessNetwork& _network;
     std::shared_ptr<Inbox> _inbox;
     Alarm _silence;
     double _patience;
@@ -163,7 +169,7 @@ int InProcessNetwork::CountOf(const std::string& path) const {
 
 Fault InProcessNetwork::TakeFault(const std::string& path) {
     const auto found = _faults.find(path);
-    if (found == _faults.end()) return {};
+    if (found == _faults.end()) return RandomFault ? RandomFault() : Fault();
     const Fault fault = found->second;
     if (fault.Times != Fault::kAlways && --found->second.Times <= 0) _faults.erase(found);
     return fault;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,6 +51,11 @@ public:
     void SilenceSockets(int userId = kEveryone);
     /// Hands the client a frame that the server never sent.
     void Inject(const std::string& frame, int userId = kEveryone);
+
+    /// When set, it is asked about every request whose path is not broken.
+    std::function<Fault()> RandomFault;
+    /// When set, every reply and every frame passes through it on its way to a client.
+    std::function<std::string(std::string)> Tamper;
 
     /// How many requests for the path have been sent.
     int CountOf(const std::string& path) const;
