@@ -29,11 +29,15 @@ Driver& Journey::NewGuest(DriverOptions options) {
     return player;
 }
 
-void Journey::JoinShortGame(Driver& player) {
+void Journey::AskForShortGame(Driver& player) {
     for (const char* step : {"Home/Play", "RatingTab", "ShortGame/Play", "TutorialNewbie/Skip"}) {
         player.Tap(step);
         player.Wait(0.5);
     }
+}
+
+void Journey::JoinShortGame(Driver& player) {
+    AskForShortGame(player);
     player.UntilScene(scenes::kGamePlay, 60);
 }
 

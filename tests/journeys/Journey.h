@@ -23,7 +23,9 @@ protected:
     Driver& NewPlayer(DriverOptions options = {});
     /// The same, taken through the terms, the guest sign-in and the welcome to the main menu.
     Driver& NewGuest(DriverOptions options = {});
-    /// Takes a newcomer from the main menu to the table of a short rating game.
+    /// Takes a newcomer from the main menu to the waiting room of a short rating game.
+    static void AskForShortGame(Driver& player);
+    /// The same, and on to the table.
     static void JoinShortGame(Driver& player);
 
     void TearDown() override;

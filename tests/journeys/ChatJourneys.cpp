@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+
+#include "chat/HidePopups.h"
+#include "chat/panels/ChatAnimations.h"
+#include "chat/panels/ChatPhrases.h"
+#include "chat/panels/ChatUserGift.h"
+#include "chat/pickers/ChatDestinations.h"
+#include "core/Managers.h"
+#include "core/preferences/UserPreferenceManager.h"
+#include "core/scenes/TScenesManager.h"
+#include "core/ui/popups/PopupController.h"
+#include "devserver/transport/InProcessNetwork.h"
+#include "drive/Autoplay.h"
+#include "engine/widgets/Slider.h"
+#include "journeys/Journey.h"
+#include "table/TavikGame.h"
+#include "table/seat/PlayerView.h"
+
+namespace tavik {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kCataloguePath = "/api/purchase/products";
+
+class ChatJourney : public Journey {
+protected:
+    /// Seats the players at one short rating game.
+    void SitDown(std::initializer_list<Driver*> players) {
+        for (Driver* player : players) AskForShortGame(*player);
+        for (Driver* player : players) player->UntilScene(scenes::kGamePlay, 60);
+        for (Driver* player : players) player->Until("ChatButtons/Phrases");
+        (*players.begin())->Wait(2);
+    }
+
+    static std::string IdOf(Driver& player) {
+        player.Use();
+        return Managers::Preferences().Session().UserId;
+    }
+
+    /// The seat of `other` on the screen of `viewer`.
+    static PlayerView& SeatOf(Driver& other, Driver& viewer) {
+        const std::string id = IdOf(other);
+        viewer.Use();
+        return TavikGame::Instance()->GetPlayer(TavikGame::Instance()->FindPlayerItem(id)->Position);
+    }
+
+    static std::string ChoiceFor(Driver& other, Driver& viewer) {
+        constexpr const char* kChoices[] = {"ToAll", "ToLeft", "ToTop", "ToRight"};
+        return kChoices[static_cast<int>(SeatOf(other, viewer).Anchor)];
+    }
+
+    static void OpenGift(Driver& sender, Driver& receiver) {
+        sender.Tap("ChatButtons/Gifts");
+        sender.Wait(0.5);
+        sender.Picture("chat-gifts");
+        sender.Tap("ChatGifts/gift_sunflower");
+        sender.Tap("ChatUserGift/" + ChoiceFor(receiver, sender));
+    }
+
+    /// Whether the gift that has just appeared on the viewer's screen sets out from the sender's seat.
+    static bool SeesWhoSent(Driver& viewer, Driver& sender) {
+        const Vec3 start = viewer.Until("FlyingGift").Position();
+        return (start - SeatOf(sender, viewer).UserGiftDestination->Position()).Length() < 1;
+    }
+};
+
+TEST_F(ChatJourney, PhrasesAndSmilesComeBackToEveryone) {
+    Driver &ann = NewGuest(), &bob = NewGuest({.Seed = 2});
+    SitDown({&ann, &bob});
+
+    ann.Tap("ChatButtons/Phrases");
+    EXPECT_FALSE(ann.Sees("ChatPhrases/Recent"));
+    ann.Tap("ChatPhrases/play");
+    ann.Tap("phrase_bold");
+    ann.Tap("ChatPhrases/" + ChoiceFor(bob, ann));
+    ann.Picture("chat-phrases");
+    ann.Tap("ChatPhrases/Send");
+    EXPECT_FALSE(ann.Sees("ChatPhrases/Card"));
+    ann.Wait(0.7);
+    bob.Picture("chat-phrase-received");
+    const std::string phrase = (bob.Use(), HidePopups::Instance()->ChatPhrases->GetNameText("phrase_bold"));
+    EXPECT_TRUE(bob.Reads(phrase));
+    EXPECT_TRUE(bob.Reads(SeatOf(bob, bob).UserItem().Username + ":"));
+
+    ann.Tap("ChatButtons/Phrases");
+    ann.Tap("ChatPhrases/Recent");
+    ann.Wait(0.2);
+    EXPECT_EQ(ann.Text("ChatPhrases/List"), "A bold bid!");
+    ann.Tap("ChatPhrases/Close");
+
+    bob.Tap("ChatButtons/Smiles");
+    bob.Wait(0.5);
+    bob.Picture("chat-smiles");
+    bob.Tap("smile_wink");
+    bob.Wait(1);
+    for (Driver* viewer : {&ann, &bob}) {
+        EXPECT_EQ(viewer->Find("Smile/Picture").Position().XY(), SeatOf(bob, *viewer).Owner().Position().XY());
+    }
+    ann.Picture("chat-smile-received");
+    bob.Use();
+    EXPECT_THAT(Managers::Preferences().LastChatSmiles(), ElementsAre("smile_wink"));
+}
+
+TEST_F(ChatJourney, AGiftShowsItsSenderOnlyToThoseWhoMayKnow) {
+    Driver &ann = NewGuest(), &bob = NewGuest({.Seed = 2}), &cy = NewGuest({.Seed = 3});
+    SitDown({&ann, &bob, &cy});
+    const int chips = World.Server().Person().Chips;
+
+    OpenGift(ann, bob);
+    ann.Find("CountSlider").Get<Slider>()->SetValue(2.5f);
+    ann.Tap("ChatUserGift/Private");
+    ann.Wait(0.3);
+    ann.Picture("chat-gift-dialog");
+    EXPECT_EQ(ann.Text("ChatUserGift/Price"), "30");
+    ann.Tap("ChatUserGift/Send");
+    EXPECT_TRUE(SeesWhoSent(ann, ann));
+    EXPECT_TRUE(SeesWhoSent(bob, ann));
+    EXPECT_FALSE(SeesWhoSent(cy, ann));
+    EXPECT_EQ(World.Server().Person().Chips, chips - 30);
+    bob.Wait(2);
+    bob.Picture("chat-gift-received");
+    bob.Wait(2);
+
+    OpenGift(ann, bob);
+    ann.Tap("ChatUserGift/Anonymous");
+    ann.Tap("ChatUserGift/Send");
+    EXPECT_TRUE(SeesWhoSent(ann, ann));
+    EXPECT_FALSE(SeesWhoSent(bob, ann));
+    EXPECT_EQ(World.Server().Person().Chips, chips - 45);
+}
+
+TEST_F(ChatJourney, PermissionsHideButtonsAndMoveOnlyAChoiceThatIsNoLongerAllowed) {
+    Driver &ann = NewGuest(), &bob = NewGuest({.Seed = 2});
+    SitDown({&ann, &bob});
+    const auto receiver = [&] {
+        ann.Use();
+        return HidePopups::Instance()->ChatUserGift->Destinations->GetReceiverPosition();
+    };
+    const int bobsSeat = SeatOf(bob, ann).UserItem().Position;
+
+    // Every seat is tried, since one of them is also the one that the dialog starts on.
+    OpenGift(ann, bob);
+    bool allowed = false;
+    for (const char* choice : {"ToLeft", "ToTop", "ToRight"}) {
+        ann.Tap(std::string("ChatUserGift/") + choice);
+        const int chosen = receiver();
+        bob.Use();
+        TavikGame::Instance()->UpdateIsChatAllowed(allowed);
+        bob.Wait(0.5);
+        EXPECT_EQ(bob.Sees("ChatButtons/Phrases"), allowed);
+        EXPECT_EQ(bob.Sees("ChatButtons/Smiles"), allowed);
+        EXPECT_EQ(receiver(), chosen);
+        allowed = !allowed;
+    }
+
+    ann.Tap("ChatUserGift/" + ChoiceFor(bob, ann));
+    bob.Use();
+    TavikGame::Instance()->UpdateIsVirtualGiftsAllowed(false);
+    bob.Wait(0.5);
+    EXPECT_FALSE(bob.Sees("ChatButtons/Gifts"));
+    EXPECT_NE(receiver(), bobsSeat);
+    EXPECT_NE(receiver(), kWholeTable);
+
+    ann.Use();
+    HidePopups::Instance()->ChatUserGift->SetReceiver(kWholeTable);
+    ann.Tap("ChatUserGift/Send");
+    EXPECT_TRUE(ann.Sees("ChatUserGift/Card")) << "a gift needs a seat";
+}
+
+TEST_F(ChatJourney, APanelGivesWayToTheOwnTurnAndToPopups) {
+    Driver& ann = NewGuest();
+    SitDown({&ann});
+    const ChatAnimations& panel = *HidePopups::Instance()->ChatPhrases->ChatAnim;
+
+    Autoplay hands(ann);
+    hands.PlayUntil([&] { return ann.Sees("Bid0"); });
+    ann.Tap("ChatButtons/Phrases");
+    ann.Until("ChatPhrases/Restore");
+    ann.Wait(0.3);
+    ann.Picture("chat-minimised");
+    EXPECT_TRUE(panel.IsMinimized());
+    ASSERT_TRUE(hands.Move());
+    ann.Until("the panel to come back", [&] { return !panel.IsMinimized(); });
+    EXPECT_TRUE(panel.IsOpen());
+
+    Popups().ShowPopup(PopupType::NoChips);
+    EXPECT_FALSE(panel.IsOpen());
+}
+
+TEST_F(ChatJourney, ACatalogueThatComesLateStillFillsThePanels) {
+    World.Network().Break(kCataloguePath, {.Status = 503, .Times = devserver::Fault::kAlways});
+    Driver& ann = NewGuest();
+    SitDown({&ann});
+    ann.Tap("ChatButtons/Smiles");
+    EXPECT_FALSE(ann.Sees("ChatSmiles/Card"));
+
+    HidePopups::Instance()->MinimizeChats();
+    HidePopups::Instance()->MaximizeChats();
+    World.Network().Mend(kCataloguePath);
+    ann.Until("the phrases", [] { return !HidePopups::Instance()->ChatPhrases->GetNameText("phrase_wow").empty(); });
+    ann.Tap("ChatButtons/Smiles");
+    ann.Until("smile_wink");
+}
+
+}  // namespace
+}  // namespace tavik
