@@ -35,7 +35,7 @@ struct CardLook {
 constexpr CardLook kPhrasesLook{"ChatPhrases", "Popup/Chat/Phrases", 560, 516};
 constexpr CardLook kSmilesLook{"ChatSmiles", "Popup/Chat/Smiles", 660, 552};
 constexpr CardLook kGiftsLook{"ChatGifts", "Popup/Chat/Gifts", 660, 552};
-constexpr CardLook kUserGiftLook{"ChatUserGift", "Popup/UserGift/Title", 516, 500};
+constexpr CardLook kUserGiftLook{"ChatUserGift", "Popup/UserGift/Title", 486, 490};
 
 constexpr float kCardWidth = 820;
 constexpr float kStripHeight = 78;
@@ -144,7 +144,7 @@ ChatGifts& BuildGifts(Node& canvas, Button& opener) {
     auto& panel = AddPanel<ChatGifts>(card, opener);
     BuildBalance(card.animations);
     panel.Scroller = card.root.Add<ChatGiftsScroller>(ChatGoods::Gifts());
-    panel.Scroller->Feed(BuildItemList(card.body, *panel.DlcPackTabs, 160), 5, BuildGiftCell);
+    panel.Scroller->Feed(BuildItemList(card.body, *panel.DlcPackTabs, 196), 4, BuildGiftCell);
     return panel;
 }
 

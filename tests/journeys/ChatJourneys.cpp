@@ -86,7 +86,7 @@ TEST_F(ChatJourney, PhrasesAndSmilesComeBackToEveryone) {
     ann.Tap("ChatButtons/Phrases");
     ann.Tap("ChatPhrases/Recent");
     ann.Wait(0.2);
-    EXPECT_EQ(ann.Text("ChatPhrases/List"), "A bold bid!");
+    EXPECT_EQ(ann.Text("ChatPhrases/List"), phrase);
     ann.Tap("ChatPhrases/Close");
 
     bob.Tap("ChatButtons/Smiles");

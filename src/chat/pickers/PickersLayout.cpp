@@ -12,7 +12,7 @@ namespace tavik {
 namespace {
 
 constexpr float kTabHeight = 52;
-constexpr float kPhraseHeight = 60;
+constexpr float kPhraseHeight = 54;
 constexpr float kCellMargin = 12;
 constexpr float kCellTextHeight = 34;
 constexpr float kMostGifts = 10;

@@ -15,7 +15,7 @@ namespace tavik {
 namespace {
 
 constexpr float kPickerWidth = 860;
-constexpr float kPickerHeight = 400;
+constexpr float kPickerHeight = 348;
 constexpr float kDetailWidth = 520;
 
 template <class Cell>
