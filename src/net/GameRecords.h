@@ -68,6 +68,8 @@ struct RoomInfo : JsonRecord {
     static std::optional<RoomInfo> FromJson(const Json& node);
 
     bool IsMember(std::string_view userId) const;
+    /// Its game runs, and `RoomId` is the game's.
+    bool IsPlaying() const { return Server == "gameplay"; }
 };
 
 struct RoomListDTO : DTO {

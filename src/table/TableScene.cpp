@@ -18,6 +18,7 @@
 #include "engine/draw/Canvas.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/input/PointerHandler.h"
+#include "lobby/rooms/Invitations.h"
 #include "lobby/help/HelpPopups.h"
 #include "lobby/loading/LoadingScreens.h"
 #include "results/ResultViews.h"
@@ -164,6 +165,7 @@ void BuildPopups(Node& canvas) {
     BuildTutorialPopup(canvas);
     BuildHelpPopups(canvas);
     ui::AddMessagePopups(canvas);
+    BuildTableInvitations(canvas);
 }
 
 }  // namespace

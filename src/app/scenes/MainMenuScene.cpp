@@ -11,6 +11,8 @@
 #include "lobby/menu/MainMenu.h"
 #include "lobby/menu/MenuAnimator.h"
 #include "lobby/menu/ProfileMover.h"
+#include "lobby/rooms/Invitations.h"
+#include "lobby/rooms/Rooms.h"
 #include "store/StoreLayout.h"
 
 namespace tavik {
@@ -36,13 +38,13 @@ void BuildProfiles(const MainMenu& menu) {
 void BuildMainMenuScene(Node& root) {
     const MainMenu menu = BuildMainMenu(root);
     BuildProfiles(menu);
-
-    // PENDING(rooms): the panels, the tab's cards, invitations
+    BuildRooms(root, menu);
 
     BuildDebugPanel(menu.Home).LaunchLoading = {menu.LoadingScreenWithoutLoading, &LoadingScreenLogic::LounchLoading};
     BuildRateUsPopup(menu.Popups);
     BuildAccountServices(menu.Popups);
     ui::AddMessagePopups(menu.Popups);
+    BuildMenuInvitations(menu.Popups, menu.Animator);
 }
 
 }  // namespace tavik

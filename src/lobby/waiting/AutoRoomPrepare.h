@@ -16,6 +16,8 @@ public:
     void StartGame(const std::string& gameId);
     void GetUpdateRoom() const;
     void Leave();
+    /// The game has started, and the screen is on its way to the table.
+    bool IsLaunching() const { return _loadingStarted; }
     /// Each starts the hand-over, once, to whatever game is stored.
     void LounchLoadingScreen();
     void LounchGamePlayWithoutLoading() { LounchLoadingScreen(); }
