@@ -36,6 +36,13 @@ void Journey::AskForShortGame(Driver& player) {
     }
 }
 
+void Journey::Go(Driver& player, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        player.Tap(name);
+        player.Wait(0.5);
+    }
+}
+
 void Journey::JoinShortGame(Driver& player) {
     AskForShortGame(player);
     player.UntilScene(scenes::kGamePlay, 60);

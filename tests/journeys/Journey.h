@@ -23,6 +23,8 @@ protected:
     Driver& NewPlayer(DriverOptions options = {});
     /// The same, taken through the terms, the guest sign-in and the welcome to the main menu.
     Driver& NewGuest(DriverOptions options = {});
+    /// Taps each, giving the menu time to move.
+    static void Go(Driver& player, std::initializer_list<const char*> names);
     /// Takes a newcomer from the main menu to the waiting room of a short rating game.
     static void AskForShortGame(Driver& player);
     /// The same, and on to the table.

@@ -23,14 +23,6 @@ protected:
         return player;
     }
 
-    /// Taps each, giving the menu time to move.
-    static void Go(Driver& player, std::initializer_list<const char*> names) {
-        for (const char* name : names) {
-            player.Tap(name);
-            player.Wait(0.5);
-        }
-    }
-
     static void UntilAtTheTable(Driver& player) {
         player.UntilScene(scenes::kGamePlay);
         for (const char* cover : {"RatingRoom", "LoadingScreen", "LoadingScreenWithoutLoading"})

@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "core/GameSettings.h"
 #include "core/LiveTable.h"
 #include "core/Managers.h"
@@ -24,22 +25,12 @@ constexpr const char* kDearRoom = "RoomsList/Cell 3";
 
 class RoomJourney : public Journey {
 protected:
-    /// Taps each, giving the menu time to move.
-    static void Go(Driver& player, std::initializer_list<const char*> names) {
-        for (const char* name : names) {
-            player.Tap(name);
-            player.Wait(0.5);
-        }
-    }
-
     static void KeyIn(Driver& player, std::string_view code) {
         for (const char digit : code) player.Tap(fmt::format("NewRoomPass/Key {}", digit));
         player.UntilGone("NewRoomPass/Card");
     }
 
-    static void OpenList(Driver& player) {
-        Go(player, {"Home/Play", "RoomsTab", "Browse"});
-    }
+    static void OpenList(Driver& player) { Go(player, {"Home/Play", "RoomsTab", "Browse"}); }
 
     static void UntilSeated(Driver& player, int players) {
         player.Until(fmt::format("RoomView/Seat {}/Player", players));
@@ -149,7 +140,9 @@ TEST_F(RoomJourney, AnInvitedPlayerIsKickedComesBackAndLeavesWhenTheRoomCloses) 
     guest.Picture("rooms-empty");
     EXPECT_TRUE(guest.Reads(Translate("Rooms/Join/Empty")));
     EXPECT_EQ(Managers::Preferences().UserRating().Chips(), World.Server().Person(1).Chips);
-    Go(guest, {"RoomsList/Back", "Back"});
+    Go(guest, {"RoomsList/Back"});
+    EXPECT_TRUE(ParseNumber<int>(guest.Text("RatingOnline")));
+    Go(guest, {"Back"});
     EXPECT_TRUE(guest.Sees("Home/Play"));
 }
 
@@ -235,12 +228,14 @@ TEST_F(RoomJourney, OfTheOtherRefusalsOfAJoinOnlyThoseWithWordsAreShown) {
 
 TEST_F(RoomJourney, OwnGamesAndRoomsComeFirstAndTwoOfThemCloseTheRest) {
     Driver& player = NewGuest();
-    const std::string mine = fmt::format(R"({{"id": "2", "passcode": true, "players": [{{"id": "{}", "league": "gold"}}]}})",
-                                         Managers::Preferences().UserRating().Id);
+    const std::string mine =
+        fmt::format(R"({{"id": "2", "passcode": true, "players": [{{"id": "{}", "league": "gold"}}]}})",
+                    Managers::Preferences().UserRating().Id);
     const auto show = [&](std::string_view games) {
         const std::string rooms = R"({"id": "2"}, {"id": "3", "gametype": 77, "passcode": "7351"})";
-        World.Network().Break(kList, {.Body = fmt::format(R"({{"member_games": [{}], "member_rooms": [{}], "rooms": [{}]}})",
-                                                          games, mine, rooms)});
+        World.Network().Break(
+            kList, {.Body = fmt::format(R"({{"member_games": [{}], "member_rooms": [{}], "rooms": [{}]}})", games, mine,
+                                        rooms)});
         Go(player, {"Refresh"});
     };
     OpenList(player);
@@ -266,9 +261,9 @@ TEST_F(RoomJourney, NothingTheRoomSaysAfterTheStartUndoesTheLaunch) {
     player.Tap("RoomView/Confirm");
     player.Until("the launch", [] { return RoomView::Instance()->IsLaunching(); });
     for (const char* type : {"update_room", "stop_game"}) {
-        World.Network().Inject(
-            fmt::format(R"({{"topic": "custom_room:{}", "payload": {{"type": "command", "command": {{"type": "{}"}}}}}})",
-                        RoomView::Instance()->RoomId(), type));
+        World.Network().Inject(fmt::format(
+            R"({{"topic": "custom_room:{}", "payload": {{"type": "command", "command": {{"type": "{}"}}}}}})",
+            RoomView::Instance()->RoomId(), type));
     }
     player.Wait(1);
     EXPECT_TRUE(Log.Contains("RoomView.OnGameStop"));

@@ -147,7 +147,8 @@ void MenuAnimator::ShowRoomsWaitingImmediately() {
     SwapBehindBlackout([this] {
         HideInnerPanels();
         UserProfile->SetAnchoredX(OffLeft()).SetActive(false);
-        SelectGame->SetAnchoredX(OffLeft()).SetActive(true);
+        // The way back leads through it, so it needs its figures.
+        SelectGame->SetAnchoredX(OffLeft()).SetActive(true).SendMessage("OnOpened");
         RoomsList->SetAnchoredPosition({});
         // It may still be up from a room that was just left, and joins only as it is shown.
         RoomsWaiting->SetActive(false).SetActive(true);

@@ -25,7 +25,8 @@ void BuildTerms(Node& row, RoomJoinItemView& view) {
     Node& lines = ui::Grow(ui::Column(*view.InfoContent, {.Gap = 6}));
     view.NameLabel = ui::Title(lines, {}, {.Name = "Name", .OneLine = true});
     view.Description = ui::Text(lines, {}, {.Name = "Description", .Color = theme::kMuted, .OneLine = true});
-    view.BidLabel = ui::Named("Bet", ui::Sized(ui::Chips(*view.InfoContent, {}, theme::kTitleSize), {kBetWidth, 0})).Amount;
+    view.BidLabel =
+        ui::Named("Bet", ui::Sized(ui::Chips(*view.InfoContent, {}, theme::kTitleSize), {kBetWidth, 0})).Amount;
 
     view.InGameContent = ui::Grow(ui::Column(row, {.Gap = 6})).SetName("InGame");
     ui::Title(*view.InGameContent, "Rooms/Join/InGame", {.Color = theme::kGold, .OneLine = true});
