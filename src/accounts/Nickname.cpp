@@ -25,10 +25,12 @@ std::string ToNickname(std::string_view text) {
     return StringExtended::FirstCharToUpper(ToLower(EncodeUtf8(letters.substr(0, kMostLetters))));
 }
 
+void ApplyNicknameRule(TextInput& field) {
+    if (const std::string nickname = ToNickname(field.Text()); nickname != field.Text()) field.SetText(nickname);
+}
+
 void KeepNickname(TextInput& field) {
-    field.Changed.Subscribe(field, [&field](const std::string& text) {
-        if (const std::string nickname = ToNickname(text); nickname != text) field.SetText(nickname);
-    });
+    field.Changed.Subscribe(field, [&field] { ApplyNicknameRule(field); });
 }
 
 std::string GuestName() {

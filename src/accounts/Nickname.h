@@ -12,6 +12,9 @@ bool IsLatinOrRussianLetter(char32_t character);
 /// What is left of a text as a player's name: up to 11 Latin, Russian or Georgian letters, only the first a capital.
 std::string ToNickname(std::string_view text);
 
+/// Leaves in the field what is a nickname of its text.
+void ApplyNicknameRule(TextInput& field);
+
 /// Has the field hold nothing but a nickname, whatever is typed or pasted.
 void KeepNickname(TextInput& field);
 

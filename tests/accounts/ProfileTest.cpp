@@ -9,6 +9,7 @@
 #include "accounts/settings/SetProfileSettings.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/ui/popups/PopupController.h"
+#include "engine/widgets/Button.h"
 #include "records/Rankings.h"
 #include "support/TestGame.h"
 #include "support/TestView.h"
@@ -98,6 +99,61 @@ TEST(OwnProfile, RetriesOnceAtATimeAndNotAfterSigningOut) {
     Managers::Preferences().SetHasSession(false);
     game.Run(9);
     EXPECT_EQ(game.Server->RequestsTo("/api/users/rating").size(), 4u);
+}
+
+TEST(ProfileSettings, LocksABannedNameAndPicture) {
+    TestGame game;
+    TestView view(App());
+    Managers::Preferences().SetUserRating(Profile(R"({"id": 1, "ban_username": true, "ban_avatar": true})"));
+    BuildSettingsPopup(view.Canvas());
+    game.Run(0.1);
+    Popups().ShowPopup(PopupType::Settings);
+    game.Run(1);
+
+    EXPECT_FALSE(view.Sees("ChangeName") || view.Sees("BuyName"));
+    for (const char* control : {"NameEditor/Save", "NameEditor/Cancel", "ProfileSettings/Photo"})
+        EXPECT_FALSE(view.Find(control).Get<Button>()->IsInteractable()) << control;
+}
+
+TEST(Boosters, SayWhatIsLeftOfEachUnitAndInstallOnlyUsableOnes) {
+    TestGame game;
+    game.Restart({}, MakeDateTime(2030, 1, 1, 0, 0, 0));
+    TestView view(App());
+    game.Server->Answer("/api/purchase/products", R"({"boosters": [
+        {"id": 1, "codename": "timed", "priority": 1, "size": 0, "description_en": "Runs {0}"},
+        {"id": 2, "codename": "counted", "priority": 2, "size": 5, "description_en": "{7} { {0}"}]})");
+    Managers::Instance()->Init();
+    Managers::Preferences().SetSession(TSession(Json::Parse(R"({"data": {"user_id": 1, "jwt": "token"}})")));
+    Managers::Preferences().SetUserRating(Profile(R"({"id": 1})"));
+    BuildBoostersPopup(view.Canvas());
+    const auto open = [&] {
+        game.Run(1.5);
+        Popups().ShowPopup(PopupType::Boosters);
+        game.Run(1);
+    };
+    open();
+    EXPECT_TRUE(view.Sees("Boosters/Empty")) << "the server gave no answer";
+    view.Tap("Boosters/Close");
+
+    game.Server->Answer("/api/boosters/user_boosters", R"({"data": [
+        {"id": 10, "booster_id": 1, "end_date": "2030-01-03T05:00:00", "active": 9},
+        {"id": 11, "booster_id": 1, "end_date": "2029-12-31T23:00:00"},
+        {"id": 12, "booster_id": 1}, {"id": 13, "booster_id": 2, "size": 0}]})");
+    open();
+    EXPECT_FALSE(view.Sees("Boosters/Empty"));
+    EXPECT_EQ(view.Text("Booster 0/Description"), "Runs (2 d)");
+    EXPECT_EQ(view.Text("Booster 2/Description"), "Runs");
+    EXPECT_EQ(view.Text("Booster 3/Description"), "{7} { (0)");
+
+    const auto installs = [&](std::string_view control) {
+        game.Server->Requests.clear();
+        view.Tap(control);
+        game.Run(0.1);
+        return !game.Server->RequestsTo("/api/boosters/install_booster").empty();
+    };
+    EXPECT_FALSE(installs("Booster 1/Install")) << "its time is over";
+    EXPECT_TRUE(installs("Booster 2/Install"));
+    EXPECT_FALSE(installs("Booster 3/Install")) << "it has no uses left";
 }
 
 TEST(OlderPlayerPopup, ShowsTheGaugeAndTheAchievementsThatTheCatalogueKnows) {

@@ -128,6 +128,36 @@ TEST_F(Profiles, NameFlagPictureAndLanguageAreChanged) {
     EXPECT_EQ(Managers::Preferences().UserAvatar()->Width(), 64);
 }
 
+TEST_F(Profiles, APaidChangeOfNameIsKeptUntilItIsMade) {
+    Driver& player = NewGuest();
+    Me().NameChanges = 1;
+    Refresh(player);
+    for (const char* control : {"OpenSettings", "BuyName", "SandboxPurchase/Pay", "NameEditor/Cancel"})
+        Open(player, control);
+    EXPECT_FALSE(player.Sees("BuyName"));
+
+    for (const char* control : {"ChangeName", "NameField"}) Open(player, control);
+    player.Key("Ctrl+A");
+    player.Type("Tamar");
+    Open(player, "NameEditor/Save");
+    EXPECT_EQ(Me().Name, "Tamar");
+    EXPECT_TRUE(player.Sees("BuyName"));
+}
+
+TEST_F(Profiles, AGuestCanSignOutOnceAnAccountIsLinked) {
+    Driver& player = NewGuest();
+    Open(player, "OpenSettings");
+    EXPECT_FALSE(player.Sees("SignOut"));
+    for (const char* control : {"Links/vk", "NetworkLogin/Continue"}) Open(player, control);
+    EXPECT_TRUE(Me().Identities.contains("vk"));
+    EXPECT_FALSE(player.Sees("Links"));
+
+    player.Tap("SignOut");
+    player.UntilScene(scenes::kAuthorization);
+    player.Wait(2);
+    EXPECT_FALSE(Managers::Preferences().HasUserRating());
+}
+
 TEST_F(Profiles, SwitchesSurviveAFailedRequestAndARestart) {
     Driver& player = NewGuest();
     Open(player, "OpenSettings");

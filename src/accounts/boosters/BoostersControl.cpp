@@ -63,9 +63,9 @@ void BoostersControl::ProductPurchasedProcess(bool success, int, const std::stri
 void BoostersControl::Load() {
     const auto onReply = [this](const HttpResponseResult&, const UserBoostersDTO* units) {
         Waiting->SetActive(false);
-        if (!units) return;
-        Draw(*units);
-        InstallBought();
+        if (units) Draw(*units);
+        EmptyLook->SetActive(!BoosterViews.front()->Owner().IsActive());
+        if (units) InstallBought();
     };
     Managers::Http().GetUserBoosters({*this, onReply});
 }

@@ -14,6 +14,8 @@ public:
     Ref<Node> ListContent;
     /// Shown until the first reply.
     Ref<Node> Waiting;
+    /// Shown when a reply leaves the list without a cell.
+    Ref<Node> EmptyLook;
     Ref<ScrollView> ListScrollRect;
     std::vector<Ref<BoosterView>> BoosterViews;
     // One of each for every slot.

@@ -90,6 +90,7 @@ void BuildBoostersPopup(Node& canvas) {
     Node& tabs = ui::Sized(ui::Column(body, {.Gap = 12}), {180, 0});
     Node& pages = ui::Grow(body.AddChild());
     logic.Waiting = ui::At(ui::Spinner(pages), align::Center);
+    logic.EmptyLook = ui::Hidden(ui::Stretched(ui::EmptyLook(pages, "Popup/Boosters/Empty", "cloud_off")));
     logic.ListScrollRect = ui::Stretched(ui::ScrollColumn(pages, {.Gap = theme::kSmallGap, .Padding = {0, 0, 12, 0}}));
     logic.ListContent = logic.ListScrollRect->Content();
     for (int i = 0; i < kCells; ++i) logic.BoosterViews.emplace_back(BuildCell(*logic.ListContent, i));

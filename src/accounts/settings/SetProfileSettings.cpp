@@ -96,10 +96,10 @@ void SetProfileSettings::ShowLoginButtons(bool needsLink) const {
 }
 
 void SetProfileSettings::ShowNameEditor(bool shown) const {
-    const bool isFirstChange = !_hasChangedName && StoredProfile().ChangeUsernameCount == 0;
+    const bool isFree = _hasPaidForName || (!_hasChangedName && StoredProfile().ChangeUsernameCount == 0);
     ChangeUsername->SetActive(shown);
-    FirstUsernameButton->SetActive(!shown && isFirstChange);
-    UsernameButton->SetActive(!shown && !isFirstChange);
+    FirstUsernameButton->SetActive(!shown && isFree);
+    UsernameButton->SetActive(!shown && !isFree);
 }
 
 void SetProfileSettings::ShowNameRefused(bool refused) const {
@@ -123,14 +123,19 @@ void SetProfileSettings::ShowChangeUsername() {
 void SetProfileSettings::ProcessProductPurchased(bool success, int, const std::string& productId) {
     log::Info("SetProfileSettings. ProcessProductPurchased productId: {}", productId);
     if (!success || productId != kNameChangeProduct) return;
+    _hasPaidForName = true;
     ShowChangeUsername();
     // So that a change that was paid for and put off is still on offer next time.
     NoteChange();
 }
 
+void SetProfileSettings::OnChangedUserName() {
+    ApplyNicknameRule(*UsernameInput);
+}
+
 void SetProfileSettings::SetUsername() {
-    const std::string name = ToNickname(UsernameInput->Text());
-    UsernameInput->SetText(name);
+    ApplyNicknameRule(*UsernameInput);
+    const std::string name = UsernameInput->Text();
     if (name.empty()) return;
     log::Info("SetUsername: {}", name);
     Managers::Http().SetUsername(
@@ -143,6 +148,7 @@ void SetProfileSettings::OnUsernameSet(const std::string& name, const HttpRespon
     if (refused) UsernameInput->SetText(StoredProfile().Username());
     if (!result.Success) return;
     _hasChangedName = true;
+    _hasPaidForName = false;
     UsernameLabel->SetText(name);
     ShowNameEditor(false);
     NoteChange();
@@ -214,13 +220,17 @@ void SetProfileSettings::ChangeLanguage(int language) {
 
 void SendLocalization::Start() {
     Localization::Current().LanguageChanged.Subscribe(*this, &SendLocalization::UpdateLanguage);
-    Managers::Auth().PassedAuthorization.Subscribe(*this, &SendLocalization::SendLocale);
+    Managers::Auth().PassedAuthorization.Subscribe(*this, &SendLocalization::Auth_PassedAuthorization);
     // The sign-in that led to this scene has passed already.
     UpdateLanguage();
 }
 
 void SendLocalization::UpdateLanguage() {
     if (Managers::Auth().IsAuthorized()) SendLocale();
+}
+
+void SendLocalization::Auth_PassedAuthorization(const HttpResponseResult& result) {
+    if (result.Success) SendLocale();
 }
 
 void SendLocalization::SendLocale() {

@@ -26,7 +26,6 @@ public:
 
     /// The name editor.
     Ref<Node> ChangeUsername;
-    /// Keeps to the rule for nicknames by itself.
     Ref<TextInput> UsernameInput;
     Ref<Button> UsernameOkButton, UsernameCancelButton;
     /// The first change is free; a later one is bought.
@@ -43,6 +42,8 @@ public:
 
     void ShowChangeUsername();
     void CancelUsernameEditing();
+    void OnChangedUserName();
+    void OnEndEditingUserName() { OnChangedUserName(); }
     void SetUsername();
     void SetFlag(const std::string& country);
     void PickPhoto();
@@ -74,6 +75,8 @@ private:
     std::optional<Object> _opening;
     bool _needToUpdateProfile = false;
     bool _hasChangedName = false;
+    /// A change of name was bought and has not been made yet.
+    bool _hasPaidForName = false;
 };
 
 /// Tells the server the language of the interface, whenever that is not the one it was last told.
@@ -85,6 +88,7 @@ public:
 
 private:
     void UpdateLanguage();
+    void Auth_PassedAuthorization(const HttpResponseResult& result);
 };
 
 }  // namespace tavik

@@ -1,4 +1,3 @@
-#include "accounts/Nickname.h"
 #include "accounts/ProfileScreens.h"
 #include "accounts/countries/PickFlag.h"
 #include "accounts/profile/ProfileKit.h"
@@ -46,7 +45,10 @@ void BuildNameEditor(Node& parent, SetProfileSettings& logic) {
     logic.ChangeUsername = editor;
     Node& row = ui::Row(editor, {.Gap = theme::kSmallGap});
     logic.UsernameInput = ui::Grow(ui::Field(row, "NameField", "Settings/Name"));
-    KeepNickname(*logic.UsernameInput);
+    logic.UsernameInput->Changed.Subscribe(logic, &SetProfileSettings::OnChangedUserName);
+    logic.UsernameInput->FocusChanged.Subscribe(logic, [&logic](bool isFocused) {
+        if (!isFocused) logic.OnEndEditingUserName();
+    });
     logic.UsernameInput->Submitted.Subscribe(logic, &SetProfileSettings::SetUsername);
     logic.UsernameOkButton = ui::GoldButton(row, "Common/Save").OnClick(logic, &SetProfileSettings::SetUsername);
     logic.UsernameCancelButton =
