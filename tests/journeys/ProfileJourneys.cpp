@@ -198,7 +198,10 @@ TEST_F(Profiles, ABoughtBoosterIsInstalledAndTakenOut) {
 
     Open(player, "Slot 2");
     player.Picture("boosters-locked");
+    EXPECT_TRUE(player.Sees("Locked/ToStore"));
+    Open(player, "Slot 3");
     EXPECT_TRUE(player.Sees("Boosters/Locked"));
+    EXPECT_FALSE(player.Sees("Locked/ToStore"));
     Open(player, "Slot 1");
     Open(player, "Booster 0/TakeOut");
     EXPECT_EQ(Me().Boosters.at(0).Slot, 0);

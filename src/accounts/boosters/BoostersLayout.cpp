@@ -45,6 +45,8 @@ Node& BuildLockScreen(Node& page, int index, Popup& popup) {
     cover.Add<Blocker>();
     ui::Art(cover, "boosters/lock", {128, 128});
     ui::Paragraph(cover, kLockTerms[index]);
+    // The store sells no profile above the premium one.
+    if (ProfileType{index} != ProfileType::premium) return cover;
     ui::GoldButton(cover, "Popup/Boosters/ToStore", "storefront").OnClick(popup, [&popup] {
         popup.Hide();
         Popups().ShowPopup(PopupType::Shop);
