@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "base/Crypto.h"
 #include "base/Log.h"
+#include "core/debug/TDebug.h"
 #include "core/device/QualityManager.h"
 #include "core/scenes/TScenesManager.h"
 #include "engine/Application.h"
@@ -33,10 +34,14 @@ constexpr Span kIdleFrame = 0.05s;
 void RunFrames(Application& app, Display& display) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point previous = Clock::now(), lastDrawn = previous;
+    std::string sceneDrawn;
     while (!app.IsQuitting()) {
         const Clock::time_point now = Clock::now();
         app.Step(Span(now - std::exchange(previous, now)).count());
-        if (display.Draw()) lastDrawn = now;
+        if (display.Draw()) {
+            lastDrawn = now;
+            if (sceneDrawn != app.SceneName()) TDebug::Log("First frame of " + (sceneDrawn = app.SceneName()));
+        }
         // A little short of a frame, so that a display that waits for its refresh sets the pace.
         std::this_thread::sleep_until(now + kFrame * 0.9);
         if (now - lastDrawn > kPatience) display.WaitForInput((kIdleFrame - kFrame).count());

@@ -10,6 +10,7 @@
 #include "drive/Sight.h"
 #include "engine/Application.h"
 #include "engine/Node.h"
+#include "engine/draw/DrawOrder.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Control.h"
 #include "journeys/Journey.h"
@@ -76,12 +77,23 @@ protected:
 
     /// Where one of the controls that a player could use now would be pressed.
     std::optional<Vec2> AnyControl() {
-        std::vector<Control*> controls =
-            Filtered(App().Root().GetAllInChildren<Control>(), &Control::IsActiveAndEnabled);
-        _dice.Shuffle(controls);
-        for (const Control* control : controls) {
-            if (const auto point = control->IsUsable() ? sight::PressPoint(control->Owner()) : std::nullopt)
-                return point;
+        // A real hit test walks the whole tree, so the controls that are plainly covered are sorted out first.
+        std::vector<Node*> candidates;
+        for (const PlacedNode& placed : NodesInDrawOrder(App().Root())) {
+            const auto* handler = placed.Target->Get<PointerHandler>();
+            if (!handler || !handler->IsEnabled() || placed.Alpha <= 0) continue;
+            const Rect area = placed.Target->WorldRect().Intersection(placed.Clip);
+            std::erase_if(candidates, [&area](const Node* below) {
+                const Rect rect = below->WorldRect();
+                return area.Contains(Lerp(rect.Min(), rect.Max(), 0.1f)) &&
+                       area.Contains(Lerp(rect.Min(), rect.Max(), 0.9f));
+            });
+            const auto* control = dynamic_cast<const Control*>(handler);
+            if (control && control->IsUsable() && !area.IsEmpty()) candidates.push_back(placed.Target);
+        }
+        _dice.Shuffle(candidates);
+        for (Node* control : candidates) {
+            if (const auto point = sight::PressPoint(*control)) return point;
         }
         return std::nullopt;
     }

@@ -15,13 +15,15 @@ constexpr duration<double> kFrame{Application::kFrameSeconds};
 
 }  // namespace
 
-Stage::Stage(std::string host, std::uint64_t seed)
+Stage::Stage(std::string host, std::uint64_t seed, std::filesystem::path stateFile)
     : _host(std::move(host)),
       _now(_host.empty() ? Application::kTestEpoch : time_point_cast<DateTime::duration>(system_clock::now())) {
     if (!_host.empty()) return;
     using namespace devserver;
-    _server = std::make_unique<DevServer>(
-        ServerOptions{.Seed = seed, .Start = _now, .GuestSecret = DevServer::PackagedGuestSecret()});
+    _server = std::make_unique<DevServer>(ServerOptions{.Seed = seed,
+                                                        .Start = _now,
+                                                        .StateFile = std::move(stateFile),
+                                                        .GuestSecret = DevServer::PackagedGuestSecret()});
     _network = std::make_unique<InProcessNetwork>(*_server);
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ class InProcessNetwork;
 class Stage {
 public:
     /// Without a host, the stand-in server runs in this process; with one, frames take real time.
-    explicit Stage(std::string host = {}, std::uint64_t seed = 1);
+    /// With a state file, that server remembers its accounts.
+    explicit Stage(std::string host = {}, std::uint64_t seed = 1, std::filesystem::path stateFile = {});
     ~Stage();
 
     const std::string& Host() const { return _host; }

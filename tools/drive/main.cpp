@@ -48,7 +48,7 @@ void Run(std::vector<std::string_view> arguments) {
     if (!line.Error.empty()) throw DriveError(line.Error);
     if (line.Help || line.Version) return fmt::print("{}{}", kUsage, DescribeCommands());
 
-    Stage stage(host, *seed);
+    Stage stage(host, *seed, line.DataDir ? *line.DataDir / "stand-in-server.json" : std::filesystem::path());
     Driver driver(stage, {.Settings = line.Settings,
                           .DataDir = line.DataDir,
                           .Size = line.Size.value_or(Screen::kMenuUnits),
