@@ -27,13 +27,15 @@ namespace {
 
 /// How far from the middle each seat's card of a trick lies. The sweep swings them round the middle onto one another.
 constexpr float kTrickRadius = 78;
-constexpr float kPeekRadius = 104;
-constexpr float kPeekScale = 1.25f;
+/// As large as fits above the status line.
+constexpr float kPeekScale = 1.32f;
 constexpr float kPeekMargin = 240;
 constexpr float kPeekBlackoutDepth = -450;
 constexpr float kPeekDepth = -500;
 
-constexpr BySide<Vec2> kDrawPiles{{0, -160}, {-220, 0}, {0, 160}, {220, 0}};
+constexpr BySide<Vec2> kDrawPiles{{0, -156}, {-200, 0}, {0, 156}, {200, 0}};
+/// The draw lies above the middle, clear of the status line.
+constexpr float kDrawLift = 38;
 
 /// From the top right corner of the screen.
 constexpr Vec2 kDeckInset{150, 104};
@@ -48,11 +50,11 @@ Node& BuildLayer(Node& scene, std::string name, int order) {
 }
 
 /// Four places round the middle of `parent`; a card lies along the way it came.
-BySide<Ref<Node>> BuildTrickPlaces(Node& parent, float radius) {
+BySide<Ref<Node>> BuildTrickPlaces(Node& parent) {
     BySide<Ref<Node>> places;
     for (const Anchor side : kSides) {
         places[side] = parent.AddChild(kSideNames[side])
-                           .SetLocalPosition(WithZ(kOutward[side] * radius))
+                           .SetLocalPosition(WithZ(kOutward[side] * kTrickRadius))
                            .SetLocalEulerAngles({0, 0, IsSideways(side) ? kSideAngle[side] : 0});
     }
     return places;
@@ -73,7 +75,7 @@ LastTrick& BuildSweep(Node& world) {
 
 CardsOnTable& BuildTrick(Node& world, LastTrick& sweep) {
     auto& trick = world.AddChild("Trick").Add<CardsOnTable>();
-    trick.Positions = BuildTrickPlaces(trick.Owner(), kTrickRadius);
+    trick.Positions = BuildTrickPlaces(trick.Owner());
     trick.Sweep = sweep;
     return trick;
 }
@@ -84,7 +86,7 @@ LastTrickHelper& BuildPeek(Node& world, Node& overlay) {
     Node& blackout = node.AddChild("Blackout").SetSize(Screen::Current().WorldSize());
     peek.Blackout = blackout.SetLocalPosition({0, 0, kPeekBlackoutDepth}).Add<Shape>(kClear);
     peek.Mover = node.AddChild("Mover").SetLocalScale(kPeekScale);
-    peek.Positions = BuildTrickPlaces(*peek.Mover, kPeekRadius);
+    peek.Positions = BuildTrickPlaces(*peek.Mover);
     for (const Anchor side : kSides) {
         const Vec3 rest = WithZ(BeyondEdge(side, kPeekMargin, {}), kPeekDepth);
         peek.MoverPositions[side] = node.AddChild(kSideNames[side]).SetLocalPosition(rest);
@@ -96,7 +98,7 @@ LastTrickHelper& BuildPeek(Node& world, Node& overlay) {
 }
 
 DistributionOnAce& BuildDraw(Node& world) {
-    Node& node = world.AddChild("Draw").SetLocalPosition({CameraScaler::SafeCenter(), 0, 0});
+    Node& node = world.AddChild("Draw").SetLocalPosition({CameraScaler::SafeCenter(), kDrawLift, 0});
     auto& draw = node.AddChild("Cards").Add<DistributionOnAce>();
     draw.FirstCardPosition = node.AddChild("First");
     for (const Anchor side : kSides) {

@@ -139,6 +139,32 @@ TEST_F(HandTest, TheBoosterDimsTheCardsThatMayNotBePlayed) {
     EXPECT_EQ(brightness(0), 1);
 }
 
+TEST_F(HandTest, ACardPressedBeforeItsTurnIsPickedUpWhereItLies) {
+    const Vec3 home = Own(2).Owner().Position();
+    const Vec2 pointer = Pull(Own(2), 200);
+    Hand(1).GoHit({Named("K_H")});
+    game.Run(0.1);
+    EXPECT_LT((Own(2).Owner().Position() - home).Length(), 0.01f);
+    Pointer(Kind::PointerUp, pointer);
+    EXPECT_THAT(host.Calls, IsEmpty());
+}
+
+TEST_F(HandTest, DealtCardsWaitForTheGatheringAndKeepATurnThatBeganMeanwhile) {
+    Card& dealt = Card::Take();
+    dealt.SetValue(Named("A_D"));
+    Hand(1).ReceiveDistributedCard(dealt, Anchor::Top, 0, 0);
+    Hand(1).RebulidCards(true);  // as a change of the sorting does
+    game.Run(0.7);
+    EXPECT_FALSE(LiesFaceUp(dealt));
+    EXPECT_LT((dealt.Owner().Position() - Hand(1).DistributionDestination->Position()).Length(), 35);
+
+    Hand(1).GrabDistributedCards(suit_C);
+    Hand(1).GoHit({Named("A_D")});
+    game.Run(1.6);
+    EXPECT_TRUE(LiesFaceUp(dealt) && dealt.IsValid());
+    EXPECT_NEAR(dealt.Owner().Position().y, Hand(1).CardsCenter->Position().y, 0.01f);
+}
+
 TEST_F(HandTest, ACardDealtTwiceGoesBackToThePool) {
     Card& twin = Card::Take();
     twin.SetValue(Named("K_H"));

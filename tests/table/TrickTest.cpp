@@ -1,5 +1,7 @@
 #include "ViewsFixture.h"
+#include "core/device/HapticManager.h"
 #include "engine/draw/CardMesh.h"
+#include "table/card/CardAnimation.h"
 #include "table/trick/CardsOnTable.h"
 #include "table/trick/LastTrickHelper.h"
 
@@ -35,6 +37,44 @@ TEST_F(TrickTest, ARestoredTrickLiesAsThePlayedOneDid) {
         EXPECT_LT((now.origin - before.origin).Length(), 7);
         EXPECT_LT((now.up - before.up).Length() + (now.forward - before.forward).Length(), 0.1f);
     }
+}
+
+TEST_F(TrickTest, EveryFlightEndsFlatAtItsSeatsPlace) {
+    // Often enough for both ways of throwing a card.
+    for (int round = 0; round < 8; ++round) {
+        const TavikOption option = round == 0 ? TavikOption::PutUnder : TavikOption::Play;
+        for (const int seat : kSeats) Play(Named("15_T", place::kTable + seat, option));
+        game.Run(1.4);
+        for (const auto& card : views.CardsOnTable->GetCards()) {
+            const Anchor side = host.SideOf(card->Value().Status);
+            SCOPED_TRACE(kSideNames[side]);
+            EXPECT_LT((card->Owner().Position() - views.CardsOnTable->Positions[side]->Position()).XY().Length(), 6.1f);
+            EXPECT_EQ(LiesFaceUp(*card), option == TavikOption::Play);
+            EXPECT_NEAR(card->Owner().LocalScale().x, kTableCardScale, 0.001f);
+            EXPECT_EQ(card->CardAnimation->Bend->Angle(), 0);
+            EXPECT_FALSE(card->IsAnimated() || card->CardAnimation->ShadowProjector->IsActive());
+        }
+        views.CardsOnTable->SetDefaultState();
+    }
+}
+
+TEST_F(TrickTest, ATavikCardThumpsOrRubsOnlyWithVibrationOn) {
+    const auto playOwn = [&](TavikOption option) {
+        Play(Named("15_T", 5, option));
+        game.Run(1.4);
+    };
+    const RecordingDevice& device = *game.Device;
+    playOwn(TavikOption::Play);
+    playOwn(TavikOption::PutUnder);
+    EXPECT_TRUE(device.Haptics.empty() && device.Vibrations.empty());
+
+    HapticManager::SetHapticEnabled(true);
+    playOwn(TavikOption::Play);
+    EXPECT_THAT(device.Haptics, testing::ElementsAre(HapticPreset::HeavyImpact));
+    playOwn(TavikOption::PutUnder);
+    ASSERT_GT(device.Vibrations.size(), 2u);
+    EXPECT_NEAR(device.Vibrations.front().Amplitude, 0.153f, 0.001f);
+    EXPECT_NEAR(device.Vibrations.back().Amplitude, 0.11f, 0.001f);
 }
 
 TEST_F(TrickTest, TheSweepTakesTheTrickToItsWinnerAndThenToThePool) {
@@ -88,6 +128,9 @@ TEST_F(TrickTest, ThePeekTurnsBackFromWhereItIs) {
     game.Run(0.3);
     EXPECT_EQ(peek.Mover->Position(), (Vec3{0, 0, -500}));
     EXPECT_EQ(CardsInUse(), 4);
+    peek.SetCards(Trick(), Anchor::Top);
+    peek.Hide();
+    EXPECT_FALSE(peek.Blackout->Owner().IsActive()) << "the next trick has closed the peek";
     peek.SetDefaultState();
     EXPECT_EQ(CardsInUse(), 0);
 }

@@ -26,9 +26,11 @@ Card& Card::TakePlayed(const CardValue& value, Node& place) {
     card.SetValue(value);
     card.CardAnimation->ChangeMeshStateToDoubleSided();
 
-    const float turn = value.Option == TavikOption::PutUnder ? 0 : 180;
+    const bool putUnder = value.Option == TavikOption::PutUnder;
+    const float turn = putUnder ? 0 : 180;
     card.Owner().SetParent(place, Node::Keep::Local);
     card.Owner().SetLocalEulerAngles({0, turn, Scatter(kLandingTwist)}).SetLocalScale(kTableCardScale);
+    putUnder ? card.CardAnimation->ShowShadowOnTablePutUnder() : card.CardAnimation->ShowShadowOnTable();
     return card;
 }
 

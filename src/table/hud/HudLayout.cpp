@@ -19,7 +19,7 @@ StatusBarMessage& BuildStatusLine(Node& parent) {
     Node& node = parent.AddChild("StatusLine").SetSize({0, 21});
     auto& line = node.Add<StatusBarMessage>();
     line.Group = node.Add<CanvasGroup>();
-    ui::Background(node, theme::kGlass, kRound);
+    ui::Background(node, theme::kInk.WithAlpha(0.92f), kRound);  // dealt cards land under it
     line.TextMesh = node.AddChild("Text").Add<Label>("", 16.0f, theme::kText).SetWraps(false);
     return line;
 }

@@ -59,7 +59,7 @@ void PlayerHand::GrabDistributedCards(CardSuit trumpSuit) {
     _trumpSuit = trumpSuit;
     const Vec3 point = DistributionDestination2->Position();
     for (const Ref<Card>& card : _cards) {
-        if (card->Owner().Parent() == CardsContainer.Get()) continue;
+        if (IsInRow(*card)) continue;
         card->CardAnimation->PlayAnimation({
             .AnimationName = card_animation::kMove,
             .DestinationPosition = point,
@@ -110,7 +110,8 @@ void PlayerHand::SortCards(CardSuit trumpSuit) {
 }
 
 void PlayerHand::RebulidCards(bool animated) {
-    if (_cards.empty()) return;
+    // Cards that are still being dealt stay face down; the gathering lays them out.
+    if (!std::ranges::all_of(_cards, [this](const Ref<Card>& card) { return IsInRow(*card); })) return;
     const std::vector<RowPlace> row = LayOutRow();
     float depth = 0;
     for (std::size_t i = 0; i < row.size(); ++i, depth -= kDepthStep) {
@@ -227,6 +228,10 @@ void PlayerHand::SetDefaultState() {
 Card* PlayerHand::Find(const CardValue& value) const {
     const Ref<Card>* found = FindIf(_cards, [&](const Ref<Card>& card) { return card->Is(value); });
     return found ? found->Get() : nullptr;
+}
+
+bool PlayerHand::IsInRow(const Card& card) const {
+    return card.Owner().Parent() == CardsContainer.Get();
 }
 
 void PlayerHand::SetHitTime(bool hitTime) {

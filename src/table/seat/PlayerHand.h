@@ -66,6 +66,7 @@ public:
 
 private:
     Card* Find(const CardValue& value) const;
+    bool IsInRow(const Card& card) const;
     void CardsGrabed();
     void SetHitTime(bool hitTime);
 

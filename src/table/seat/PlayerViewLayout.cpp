@@ -47,8 +47,8 @@ constexpr float kFrameSize = kAvatarSize / 0.7f;
 constexpr float kTimerSize = 106;
 constexpr float kTimerWidth = 7;
 constexpr float kTimerRim = 2;
-constexpr Color kTimerCalm = Color::Hex(0x5CFF8A);
-constexpr Color kTimerUrgent = Color::Hex(0xFF3B30);
+constexpr Color kTimerCalm = Color::Hex(0x7DFA62);
+constexpr Color kTimerUrgent = Color::Hex(0xFF4A24);
 
 constexpr Vec2 kNameSize{144, 32};
 constexpr Vec2 kBadgeCellSize{70, 32};
@@ -59,6 +59,7 @@ constexpr Color kPlate = theme::kInk.WithAlpha(0.75f);
 
 constexpr float kBalloonHeight = 52;
 constexpr float kTailLength = 12;
+constexpr const char* kBalloonInside = "Inside";
 
 // In world units.
 
@@ -68,7 +69,7 @@ constexpr float kOtherRowInset = 28;
 constexpr float kHandDepth = -60;
 constexpr float kDealtDepth = 40;
 constexpr float kGatherMargin = 140;
-constexpr BySide<Vec2> kDealtPiles{{0, -215}, {-290, 0}, {0, 215}, {290, 0}};
+constexpr BySide<Vec2> kDealtPiles{{0, -215}, {-264, 0}, {0, 200}, {264, 0}};
 
 Node& Spot(Node& parent, std::string name, Vec2 offset = {}, Vec2 size = {}) {
     return parent.AddChild(std::move(name)).Place(align::Center, offset, size);
@@ -191,13 +192,15 @@ Balloon& BuildBalloon(Node& overlay, std::string name, Anchor side) {
     Node& tail = body.AddChild("Tail").Place(nearEnd, {}, {kTailLength + 2, 20}).SetPivot(align::Right);
     tail.SetAnchoredX(outward * 2).SetLocalScale({outward, 1, 1});
     tail.Add<Image>(Sprite::Art("seat/balloon_tail"), theme::kPaper);
+    // The text is at its full length before the body has widened to it.
+    body.AddChild(kBalloonInside).Stretch().Add<Mask>();
     balloon.BalloonsRect = body;
     return balloon;
 }
 
 /// One line that grows away from its node, as `alignment` says.
 Label& BalloonText(BalloonAnimator& balloon, std::string name, float size, Color color, Vec2 alignment) {
-    auto& text = Spot(*balloon.BalloonsRect, std::move(name)).Add<Label>("", size, color);
+    auto& text = Spot(*balloon.BalloonsRect->Find(kBalloonInside), std::move(name)).Add<Label>("", size, color);
     text.SetWeight(FontWeight::Medium).SetAlignment(alignment).SetWraps(false);
     return text;
 }

@@ -51,11 +51,6 @@ void CardsOnTable::SetCards(const CardList& cardValues) {
         Node& place = *Positions[TableHost::Current().SideOf(value.Status)];
         Card& card = *_cards.emplace_back(Card::TakePlayed(value, place));
         card.Owner().SetPosition(RestingPoint(place, value, CalcDepth(value.Seat(), leader)));
-        if (value.Option == TavikOption::PutUnder) {
-            card.CardAnimation->ShowShadowOnTablePutUnder();
-        } else {
-            card.CardAnimation->ShowShadowOnTable();
-        }
     }
 }
 

@@ -72,7 +72,9 @@ void TableAnimation::RunAnimation(Cards cards, Anchor grabAnchor) {
         const bool putUnder = card->Value().Option == TavikOption::PutUnder;
         card->Owner().SetParent(*_slots[side]);
         card->CardAnimation->DisableProjectorShadow();
-        card->CardAnimation->SetCurl({.AxisAngle = putUnder ? -kCurlAxis : kCurlAxis});
+        // The limits stay: a card on its way under the others must not curl as a whole.
+        card->CardAnimation->SetCurl(
+            {.AxisAngle = putUnder ? -kCurlAxis : kCurlAxis, .Limits = card->CardAnimation->Bend->GetLimits()});
         if (putUnder) {
             _putUnderAnchor = side;
             _timeShift += kPutUnderSeconds;
