@@ -73,6 +73,7 @@ ChatGoods::Items ChatGoods::OfferedUnder(const ChatTag* tag) const {
         std::ranges::stable_sort(items, {}, &ProductDescription::Priority);
         return items;
     }
+    if (Tags().empty()) return items;  // a strip without tags has no recent tab either
     for (const std::string& codename : Recent()) {
         const auto matches = [&](const ProductDescription& item) {
             return item.Codename == codename && IsOffered(item);

@@ -8,6 +8,7 @@
 #include "chat/panels/ChatSmiles.h"
 #include "core/Managers.h"
 #include "core/audio/Sound.h"
+#include "core/catalogue/CurrencyManager.h"
 #include "core/catalogue/ProductListManager.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "engine/Node.h"
@@ -59,6 +60,8 @@ void TavikGame::ChatMessage(const GameCommandDTO& message) {
     if (message.ChatType == kPhraseMessage && profile.IsGameChatAllowed()) ShowPhrase(message);
     if (message.ChatType == kSmileMessage && profile.IsGameChatAllowed()) ShowSmile(message);
     if (message.ChatType == kGiftMessage && profile.IsVirtualGiftsAllowed()) ShowGift(message);
+    // The server has taken the price, and the gift panel shows the balance.
+    if (message.ChatType == kGiftMessage && message.SenderId == profile.Id) Managers::Currency().UpdateChips();
 }
 
 void TavikGame::ShowPhrase(const GameCommandDTO& message) {

@@ -3,15 +3,18 @@
 #include "chat/HidePopups.h"
 #include "chat/panels/ChatAnimations.h"
 #include "chat/panels/ChatPhrases.h"
+#include "chat/panels/ChatSmiles.h"
 #include "chat/panels/ChatUserGift.h"
 #include "chat/pickers/ChatDestinations.h"
 #include "core/Managers.h"
+#include "core/catalogue/CurrencyManager.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/TScenesManager.h"
 #include "core/ui/popups/PopupController.h"
 #include "devserver/transport/InProcessNetwork.h"
 #include "drive/Autoplay.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/Toggle.h"
 #include "journeys/Journey.h"
 #include "table/TavikGame.h"
 #include "table/seat/PlayerView.h"
@@ -45,6 +48,12 @@ protected:
         return TavikGame::Instance()->GetPlayer(TavikGame::Instance()->FindPlayerItem(id)->Position);
     }
 
+    /// On the screen of the current player.
+    static PlayerView& SeatAt(Anchor side) {
+        int seat = 1;
+        while (TavikGame::Instance()->AnchorOf(seat) != side) ++seat;
+        return TavikGame::Instance()->GetPlayer(seat);
+    }
     static std::string ChoiceFor(Driver& other, Driver& viewer) {
         constexpr const char* kChoices[] = {"ToAll", "ToLeft", "ToTop", "ToRight"};
         return kChoices[static_cast<int>(SeatOf(other, viewer).Anchor)];
@@ -128,6 +137,7 @@ TEST_F(ChatJourney, AGiftShowsItsSenderOnlyToThoseWhoMayKnow) {
     EXPECT_TRUE(SeesWhoSent(ann, ann));
     EXPECT_FALSE(SeesWhoSent(bob, ann));
     EXPECT_EQ(World.Server().Person().Chips, chips - 45);
+    ann.Until("the new balance", [&] { return Managers::Currency().GetChips() == chips - 45; });
 }
 
 TEST_F(ChatJourney, PermissionsHideButtonsAndMoveOnlyAChoiceThatIsNoLongerAllowed) {
@@ -166,6 +176,57 @@ TEST_F(ChatJourney, PermissionsHideButtonsAndMoveOnlyAChoiceThatIsNoLongerAllowe
     HidePopups::Instance()->ChatUserGift->SetReceiver(kWholeTable);
     ann.Tap("ChatUserGift/Send");
     EXPECT_TRUE(ann.Sees("ChatUserGift/Card")) << "a gift needs a seat";
+}
+
+TEST_F(ChatJourney, AProfileChoosesTheReceiverAndAStrangerDoesNot) {
+    Driver& ann = NewGuest();
+    SitDown({&ann});
+    HidePopups& chat = *HidePopups::Instance();
+    const UserItem top = SeatAt(Anchor::Top).UserItem();
+
+    SeatAt(Anchor::Top).OpenProfile();
+    ann.Tap("PlayerProfile/SendPhrase");
+    ann.Until("ChatPhrases/Card");
+    EXPECT_EQ(chat.ChatPhrases->Destinations->GetReceiverPosition(), top.Position);
+
+    SeatAt(Anchor::Top).OpenProfile();
+    ann.Tap("PlayerProfile/SendGift");
+    ann.Tap("ChatGifts/gift_sunflower");
+    ann.Until("ChatUserGift/Card");
+    EXPECT_EQ(chat.ChatUserGift->Destinations->GetReceiverPosition(), top.Position);
+
+    chat.ShowChatGifts("nobody");
+    EXPECT_EQ(chat.ChatUserGift->Destinations->GetReceiverPosition(), top.Position);
+}
+
+TEST_F(ChatJourney, APlayerWithoutChatSettingsCannotBeChosenButTheNextCan) {
+    Driver& ann = NewGuest();
+    SitDown({&ann});
+    std::vector players{SeatAt(Anchor::Left).UserItem(), SeatAt(Anchor::Right).UserItem()};
+    players[0].ChatSettings.reset();
+
+    ChatUserGift& dialog = *HidePopups::Instance()->ChatUserGift;
+    dialog.UpdateUserList(SeatOf(ann, ann).UserItem().Position, players);
+    EXPECT_FALSE(dialog.Destinations->RadioItems[static_cast<int>(Anchor::Left)]->Toggle->IsInteractable());
+    EXPECT_EQ(dialog.Destinations->GetReceiverPosition(), players[1].Position);
+}
+
+TEST_F(ChatJourney, WithoutTagsNothingIsSelectedOrSent) {
+    World.Network().Break(kCataloguePath, {.Body = R"({"chat": [{"codename": "phrase_wow", "type": 0}]})",
+                                           .Times = devserver::Fault::kAlways});
+    Driver& ann = NewGuest();
+    Managers::Preferences().AddLastChatPhrase("phrase_wow");
+    SitDown({&ann});
+
+    ann.Tap("ChatButtons/Phrases");
+    ann.Tap("ChatPhrases/Send");
+    EXPECT_TRUE(ann.Sees("ChatPhrases/Card"));
+    EXPECT_FALSE(ann.Sees("ChatPhrases/Recent"));
+
+    HidePopups& chat = *HidePopups::Instance();
+    chat.ShowSmiles();
+    chat.ChatSmiles->SendChatMessageClick();
+    EXPECT_TRUE(chat.ChatSmiles->ChatAnim->IsOpen());
 }
 
 TEST_F(ChatJourney, APanelGivesWayToTheOwnTurnAndToPopups) {

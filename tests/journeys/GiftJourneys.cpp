@@ -59,12 +59,19 @@ TEST_F(GiftJourney, AGiftIsSentFromAProfileSeenThereAndTakenBack) {
     EXPECT_TRUE(receiver.Gifts.empty());
 }
 
-TEST_F(GiftJourney, AGiftThatIsTooDearIsRefused) {
+TEST_F(GiftJourney, AGiftIsRefusedWhenTooDearAndDuringMaintenance) {
     PickGift("treasures", "gift_gem");
     ann.Tap("Purchase/Send");
-    ann.Until("NoChips/Card");
+    ann.Tap("NoChips/Close");
+
+    PickGift("treats", "gift_chocolate");
+    World.Server().State().Options.Maintenance = true;
+    ann.Tap("Purchase/Send");
+    ann.Tap("ServerMaintenance/Ok");
     ann.UntilGone("PickUserVirtualGift/Card");
     EXPECT_EQ(World.Server().Person().Chips, 1000);
+    EXPECT_EQ(ann.Text("Balance/Amount"), "1000");
+    ann.Tap("Home/Play");
 }
 
 TEST_F(GiftJourney, TheFullListShowsWhatTheCatalogueKnowsAndOthersGiftsCannotBeDeleted) {

@@ -4,6 +4,7 @@
 #include "core/scenes/TScenesManager.h"
 #include "devserver/DevServer.h"
 #include "devserver/transport/InProcessNetwork.h"
+#include "engine/draw/Image.h"
 #include "journeys/Journey.h"
 #include "store/InAppManager.h"
 #include "store/ads/AdsMediationManager.h"
@@ -61,12 +62,37 @@ TEST_F(StoreJourney, BuysASkinForChipsUsesItAndIsRefusedOthers) {
     EXPECT_EQ(player.Text("Shop/Balance"), "400");
 
     player.Tap("deck_forest/BuyForChips");
-    player.Tap("NoChips/Close");
+    player.Tap("NoChips/ToStore");
+    player.Until("chips_pack_01/Buy");
+    player.Wait(0.5);
+    OpenTab("Shop/Skins");
     maintenance = true;
     player.Tap("deck_midnight/BuyForChips");
     player.Tap("ServerMaintenance/Ok");
     EXPECT_EQ(me.Skins.size(), 1u);
     ExpectSettledAt(400);
+}
+
+TEST_F(StoreJourney, AnInstalledSkinIsSeenAtTheTableWhereOthersAreSoldToo) {
+    me.Chips = 2000;
+    OpenStore();
+    OpenTab("Shop/Skins");
+    player.Tap("table_midnight/BuyForChips");
+    player.Tap("table_midnight/Install");
+    player.Tap("Shop/Back");
+    player.Wait(0.5);
+    JoinShortGame(player);
+    EXPECT_EQ(player.Until("Felt/Table").Get<Image>()->GetSprite(), Sprite::Art("tables/table_midnight"));
+
+    player.UntilGone("RatingRoom");
+    player.Tap("Menu");
+    player.Tap("MenuCanvas/Store");
+    player.Picture("store-at-the-table");
+    const int chips = me.Chips;
+    player.Tap("deck_midnight/BuyForChips");
+    player.Tap("deck_midnight/Install");
+    EXPECT_EQ(me.Chips, chips - 800);
+    EXPECT_EQ(Managers::Preferences().CurrentDeck(), "deck_midnight");
 }
 
 TEST_F(StoreJourney, CancelsFailsAndThenBuysInTheSandbox) {

@@ -5,6 +5,7 @@
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/TScenesManager.h"
 #include "core/ui/Kit.h"
+#include "core/ui/controls/TabGroup.h"
 #include "core/ui/popups/PopupController.h"
 #include "store/InAppManager.h"
 #include "store/SkusStorage.h"
@@ -116,6 +117,36 @@ TEST_F(StoreTest, WithoutCatalogueOrPricesTheStoreOpensAtATabThatExists) {
         EXPECT_FALSE(view.Find("chips_pack_01/Buy").Get<Button>()->IsInteractable());
         Popups().HideImmediatelyAllPopups();
     }
+}
+
+TEST_F(StoreTest, ATabIndexOutOfRangeChangesNothing) {
+    TestView view(App());
+    auto& popup = view.Canvas().AddChild().Add<PopupShop>(PopupType::Shop);
+    popup.TabGroup = view.Canvas().Add<TabGroup>();
+    for (const bool isOpen : {true, false})
+        popup.TabSwitchers.emplace_back(view.Canvas().AddChild().Add<TabSwitcher>(isOpen))->TabGroup = popup.TabGroup;
+    view.Wait(0.1);
+
+    for (const int tab : {1, 2, -1}) {
+        popup.ShowImmediately(PopupShopArgs{.Tab = tab});
+        EXPECT_FALSE(popup.TabSwitchers[0]->IsOpen()) << tab;
+        EXPECT_TRUE(popup.TabSwitchers[1]->IsOpen()) << tab;
+    }
+}
+
+TEST_F(StoreTest, APackWithoutADescriptionIsStillThankedFor) {
+    Managers::Preferences().SetServerProductList(
+        ServerProductList(Json::Parse(R"({"products": [{"codename": "odd_pack", "category": "currency_pack"}]})")));
+    game.Restart();
+    TestView view(App());
+    BuildStore(view.Canvas(), {});
+    view.Wait(0.1);
+
+    Managers::InApp().OnProductPurchased.Raise(true, 0, "odd_pack");
+    view.Until("PurchaseSuccess/Product");
+    EXPECT_FALSE(view.Sees("PurchaseSuccess/Amount"));
+    view.Tap("PurchaseSuccess/Continue");
+    view.UntilGone("PurchaseSuccess/Product");
 }
 
 TEST_F(StoreTest, AnAdvertisementThatIsNotReadyNeverCallsBack) {

@@ -42,7 +42,13 @@ public:
     // A tab that is not there changes nothing.
     /// Refused while anything else is playing.
     void ShowTab(int tab);
+    void ShowTab1() { ShowTab(1); }
+    void ShowTab2() { ShowTab(2); }
+    void ShowTab3() { ShowTab(3); }
     void ShowTabImmediately(int tab);
+    void ShowTab1Immediately() { ShowTabImmediately(1); }
+    void ShowTab2Immediately() { ShowTabImmediately(2); }
+    void ShowTab3Immediately() { ShowTabImmediately(3); }
     void UpdateTabs(int tab);
     void UpdateStarterTab(bool allowed);
 

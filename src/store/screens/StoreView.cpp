@@ -31,15 +31,15 @@ void StoreView::Show(PopupInfo info) {
 }
 
 void StoreView::ShowTab1() {
-    Animations->ShowTab(1);
+    Animations->ShowTab1();
 }
 
 void StoreView::ShowTab2() {
-    Animations->ShowTab(2);
+    Animations->ShowTab2();
 }
 
 void StoreView::ShowTab3() {
-    Animations->ShowTab(3);
+    Animations->ShowTab3();
 }
 
 void StoreView::Start() {

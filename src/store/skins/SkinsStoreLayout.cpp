@@ -8,7 +8,7 @@
 namespace tavik {
 namespace {
 
-constexpr float kActionsWidth = 196;
+constexpr float kActionsWidth = 176;
 
 PurchaseInternalSkin& BuildChipsButton(Node& parent) {
     Button& button = ui::Named("BuyForChips", ui::GoldButton(parent, Literal("?")));
@@ -24,10 +24,10 @@ SkinsStoreItem& BuildItem(Node& parent, bool sellsForMoney) {
     Node& row = ui::Hidden(ui::Row(parent, {.Padding = {theme::kGap, 12}}));
     ui::Background(row, sellsForMoney ? theme::kPanel : theme::kRaised, theme::kPanelRadius);
     auto& item = row.Add<SkinsStoreItem>();
-    item.Image = ui::Art(row, {}, sellsForMoney ? Vec2{198, 150} : Vec2{150, 100});
+    item.Image = ui::Art(row, {}, sellsForMoney ? Vec2{180, 150} : Vec2{150, 100});
 
     Node& words = ui::Grow(ui::Column(row, {.Gap = 4}));
-    item.Name = ui::Heading(words, {}, {.Name = "Name"});
+    item.Name = ui::Heading(words, {}, {.Name = "Name", .OneLine = true});
     item.Description = ui::Caption(words, {}, {.Name = "Description"});
 
     Node& actions = ui::Sized(ui::Column(row, {.Gap = theme::kSmallGap}), {kActionsWidth, 0});

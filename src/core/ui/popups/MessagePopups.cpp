@@ -61,6 +61,8 @@ void GoToSignIn() {
 void AddStoreButtons(Node& actions, Popup& popup) {
     QuietButton(actions, "Common/Close").OnClick(popup, &Popup::Hide);
     Button& store = GoldButton(actions, "Popup/ToStore", "storefront").OnClick(popup, &Popup::Hide);
+    // A store that is open at the skins starts over, at the chips.
+    store.OnClick(store, [] { Popups().HideImmediatelyPopup(PopupType::Shop); });
     store.OnClick(store.Owner().Add<PopupShow>(PopupType::Shop), &PopupShow::Show);
     popup.OnShow.Subscribe(store, [&store] { store.SetActive(Popups().GetPopup(PopupType::Shop) != nullptr); });
 }
