@@ -3,6 +3,10 @@
 #include "accounts/Nickname.h"
 #include "accounts/session/AuthManager.h"
 #include "accounts/session/KeychainHelper.h"
+#include "accounts/signin/AuthScreenAnimator.h"
+#include "accounts/signin/legacy/AccountTransfer.h"
+#include "core/ui/Kit.h"
+#include "core/ui/popups/PopupController.h"
 #include "accounts/signin/guest/HandleGuestIOS.h"
 #include "accounts/signin/legacy/EnterUsernamePopup.h"
 #include "accounts/signin/platforms/BridgeButtons.h"
@@ -154,6 +158,74 @@ TEST_F(SignIn, TheWebStartSignsUpWithWhatThePageKnowsUntilItWorks) {
     const std::vector<HttpRequest> signUps = game.Server->RequestsTo("/api/users/sign_up_vk");
     ASSERT_EQ(signUps.size(), 2u);
     EXPECT_THAT(signUps[0].Body, AllOf(HasSubstr("\"42\""), HasSubstr("Nino"), HasSubstr("https://vk/n.png")));
+}
+
+TEST_F(SignIn, TheFormsSlideOneMoveAtATime) {
+    Node& area = App().Root().AddChild();
+    auto& animator = area.Add<AuthScreenAnimator>();
+    animator.RegistrationContainer = area.AddChild("Registration");
+    animator.LoginContainer = area.AddChild("Login").SetActive(false);
+    animator.RecoverContainer = area.AddChild("Recover").SetActive(false);
+    animator.ChooseCountry = area.AddChild("Countries").SetActive(false);
+
+    struct Step {
+        void (AuthScreenAnimator::*move)();
+        double seconds;
+        const char* shown;
+    };
+    using A = AuthScreenAnimator;
+    const Step steps[] = {
+        {&A::ShowLogin, 0.3, "Registration"},
+        {&A::ShowRecover, 0.2, "Login"},        // dropped, like
+        {&A::ShowChooseCountry, 0.4, "Login"},  // this one: the login is still sliding
+        {&A::HideRecoverPlay, 1, "Login"},
+        {&A::HideLoginPlay, 1, ""},
+        {&A::ShowChooseCountry, 1, "Countries"},
+        {&A::HideChooseCountry, 1, ""},
+        {&A::ShowRegistration, 1, "Registration"},
+        {&A::HideRegistrationPlay, 1, ""},
+        {&A::ShowRecover, 0.5, "Recover"},
+        {&A::HideBoth, 1, ""},
+        {&A::ShowRecover, 1, ""},  // it still counts as open
+    };
+    for (const Step& step : steps) {
+        EXPECT_EQ(area.IsActive(), &step != &steps[std::size(steps) - 1]);
+        (animator.*step.move)();
+        game.Run(step.seconds);
+        std::string shown;
+        for (const Ref<Node>& panel : {animator.RegistrationContainer, animator.LoginContainer, animator.RecoverContainer, animator.ChooseCountry}) {
+            if (panel->IsActive()) shown += panel->Name();
+        }
+        EXPECT_EQ(shown, step.shown) << "step " << &step - steps;
+    }
+}
+
+TEST_F(SignIn, ATransferredAccountOfAnUnknownLeagueShowsAsNewbie) {
+    auto& transfer = BuildTransferPopup(App().Root().AddChild().Add<Canvas>().Owner());
+    ChangeCurrencyArgs args;
+    Popups().ShowPopup(PopupType::TransferSuccess, args);
+    const std::string newbie = transfer.LeagueLabel->Text();
+    for (const int league : {-1, 3, 99}) {
+        args.Session.League = league;
+        transfer.Show(args);
+        EXPECT_EQ(transfer.LeagueLabel->Text() == newbie, league != 3) << league;
+    }
+}
+
+TEST_F(SignIn, TheNamePopupHandsOverOnlyAValidName) {
+    auto& popup = BuildEnterUsernamePopup(App().Root().AddChild().Add<Canvas>().Owner());
+    std::vector<std::string> picked;
+    popup.UserNamePicked.Subscribe(App(), [&](const std::string& name) { picked.push_back(name); });
+    Popups().ShowPopup(PopupType::EnterUsername);
+    for (const auto& [name, valid] : {std::pair("A", false), std::pair("Al", true)}) {
+        popup.UserNameInputField->SetText(name);
+        popup.UserNameInputField->Changed.Raise(name);
+        EXPECT_EQ(popup.ApplyButton->IsInteractable(), valid);
+        popup.PickUsername();
+        game.Run(1);
+        EXPECT_EQ(popup.IsOpen(), !valid);
+    }
+    EXPECT_THAT(picked, ElementsAre("Al"));
 }
 
 TEST(Names, FollowTheirRules) {

@@ -7,6 +7,10 @@
 
 namespace tavik {
 
+void ChooseCountyItem::SetCountry() const {
+    ChooseCountry->SetCountry(CountryCode);
+}
+
 void ChooseCountry::Show() {
     LoginScreenAnimator->ShowChooseCountry();
 }
@@ -29,7 +33,7 @@ void ChooseCountry::SetButtons() {
 
 void ChooseCountry::FillItem(ChooseCountyItem& item, int index) {
     item.Init(_codes.at(index));
-    item.Picked = {*this, &ChooseCountry::SetCountry};
+    item.ChooseCountry = this;
 }
 
 }  // namespace tavik

@@ -8,7 +8,16 @@
 namespace tavik {
 
 class AuthScreenAnimator;
+class ChooseCountry;
 class VirtualList;
+
+/// One line of the list.
+class ChooseCountyItem : public FlagItem {
+public:
+    Ref<tavik::ChooseCountry> ChooseCountry;
+
+    void SetCountry() const;
+};
 
 /// The list of all countries that slides into the registration form.
 class ChooseCountry : public Component {

@@ -5,22 +5,23 @@
 namespace tavik {
 namespace {
 
-FlagItem& BuildItem(Node& plate, Vec2 flagSize) {
+template <class Item>
+Item& BuildItem(Node& plate, Vec2 flagSize, void (Item::*pick)() const) {
     ui::Background(plate);
-    auto& item = plate.Add<FlagItem>();
+    auto& item = plate.Add<Item>();
     item.Flag = ui::Art(plate, {}, flagSize);
     item.Caption = ui::Text(plate, {}, {.Name = "Code", .Size = 19, .OneLine = true});
-    ui::Pressable(plate).OnClick(item, &FlagItem::Pick);
+    ui::Pressable(plate).OnClick(item, pick);
     return item;
 }
 
-FlagItem& BuildListEntry(Node& cell) {
-    return BuildItem(ui::Stretched(ui::Row(cell, {.Padding = {theme::kGap, 0}})), {52, 39});
+ChooseCountyItem& BuildListEntry(Node& cell) {
+    return BuildItem(ui::Stretched(ui::Row(cell, {.Padding = {theme::kGap, 0}})), {52, 39}, &ChooseCountyItem::SetCountry);
 }
 
-FlagItem& BuildGridCell(Node& cell) {
+PickFlagItem& BuildGridCell(Node& cell) {
     return BuildItem(ui::Stretched(ui::Column(cell, {.Gap = 2, .Along = Align::Center, .Across = Align::Center})),
-                     {72, 54});
+                     {72, 54}, &PickFlagItem::PickCountryCode);
 }
 
 }  // namespace

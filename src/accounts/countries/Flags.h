@@ -22,13 +22,8 @@ public:
     Ref<Image> Flag;
     Ref<Label> Caption;
     std::string CountryCode;
-    Callback<const std::string&> Picked;
 
     void Init(const std::string& code);
-    void Pick() const { Picked(CountryCode); }
 };
-
-using ChooseCountyItem = FlagItem;
-using PickFlagItem = FlagItem;
 
 }  // namespace tavik

@@ -7,6 +7,10 @@
 
 namespace tavik {
 
+void PickFlagItem::PickCountryCode() const {
+    PickFlag->SetCountryCode(CountryCode);
+}
+
 void PickFlag::Show() {
     UpdateButtons();
     Content->SetActive(true);
@@ -34,7 +38,7 @@ void PickFlag::SetCountryCode(const std::string& code) {
 
 void PickFlag::FillItem(PickFlagItem& item, int index) {
     item.Init(_codes.at(index));
-    item.Picked = {*this, &PickFlag::SetCountryCode};
+    item.PickFlag = this;
 }
 
 }  // namespace tavik

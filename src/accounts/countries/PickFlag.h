@@ -7,7 +7,16 @@
 
 namespace tavik {
 
+class PickFlag;
 class VirtualList;
+
+/// One cell of the grid.
+class PickFlagItem : public FlagItem {
+public:
+    Ref<tavik::PickFlag> PickFlag;
+
+    void PickCountryCode() const;
+};
 
 /// The grid of all flags, shuffled each time it opens, on the profile settings screen.
 class PickFlag : public Component {

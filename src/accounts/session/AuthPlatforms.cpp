@@ -1,7 +1,7 @@
 #include "accounts/session/AuthPlatforms.h"
 
 #include "accounts/session/KeychainHelper.h"
-#include "base/Crypto.h"
+#include "accounts/session/SimpleSHA.h"
 #include "base/StringExtended.h"
 #include "core/GameSettings.h"
 
@@ -16,7 +16,7 @@ void Sign(AuthParams& params, std::string_view field, std::string_view value) {
     params.ExpiredAt = std::chrono::floor<std::chrono::seconds>(expiry).time_since_epoch().count();
     const std::string& secret = Managers::Settings().GuestSecret;
     params.Confirmation = StringExtended::Base64Encode(
-        Sha256(fmt::format("expired_at={}{}={}{}", params.ExpiredAt, field, value, secret)));
+        SimpleSHA::GetSha256(fmt::format("expired_at={}{}={}{}", params.ExpiredAt, field, value, secret)));
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ void HandleAuthErrors::OnFailedAuthorization(const HttpResponseResult& result) {
         Popups().ShowPopup(PopupType::AuthError10);
     } else if (result.Error.Code == error_code::kNameRefused) {
         ui::Toast("SignIn/NameRefused");
+    } else if (result.Error.Code == error_code::kPictureRefused) {
+        ui::Toast("SignIn/PictureRefused");
     } else if (!result.IsInvalidLoginAccreditation()) {
         ui::Toast("SignIn/Failed");
     }

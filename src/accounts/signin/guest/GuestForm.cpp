@@ -8,6 +8,10 @@
 
 namespace tavik {
 
+void GuestForm::OnChangedUserName() {
+    ApplyNicknameRule(*UsernameInput);
+}
+
 void GuestForm::LoadAvatar() {
     Managers::ImagePicker().Pick({*this, [this](const Picture& picture) { OnAvatarLoaded(&picture); }});
 }

@@ -18,6 +18,8 @@ public:
     Ref<TextInput> UsernameInput;
     Ref<SpriteNormalizer> AvatarRegistration;
 
+    void OnChangedUserName();
+    void OnEndEditingUserName() { OnChangedUserName(); }
     void LoadAvatar();
     /// Null takes the picture away.
     void OnAvatarLoaded(const Picture* picture);

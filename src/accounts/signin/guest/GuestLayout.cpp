@@ -1,4 +1,3 @@
-#include "accounts/Nickname.h"
 #include "accounts/signin/guest/IosSubSettings.h"
 #include "core/preferences/TLanguage.h"
 #include "core/ui/Kit.h"
@@ -19,7 +18,8 @@ Node& BuildGuestPicture(Node& parent, GuestForm& form, float size) {
 
 TextInput& BuildGuestName(Node& parent, GuestForm& form) {
     form.UsernameInput = ui::Field(parent, "Username", "SignIn/YourName");
-    KeepNickname(*form.UsernameInput);
+    form.UsernameInput->Changed.Subscribe(form, &GuestForm::OnChangedUserName);
+    form.UsernameInput->Submitted.Subscribe(form, &GuestForm::OnEndEditingUserName);
     return *form.UsernameInput;
 }
 

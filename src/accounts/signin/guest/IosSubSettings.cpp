@@ -28,7 +28,7 @@ void IosSubSettings::Start() {
         UserIdText->SetText("id#" + profile->Id);
         // An empty field would be sent as the guests' name, over the one chosen at sign-up.
         if (UsernameInput->Text().empty() && profile->Username() != GuestName()) {
-            UsernameInput->SetText(profile->Username());
+            UsernameInput->SetText(ToNickname(profile->Username()));
         }
     };
     Managers::Http().GetRating({*this, onReply});

@@ -39,21 +39,21 @@ void OkMessageHandler::Initialize() {
     Instance().Register(*App().Get<SocialNetworks>().Ok, "ANDROID Odnoklassniki");
 }
 
-void VKInterface::Init() {
+void VKInterfaceAndroid::Init() {
     VkMessageHandler::Initialize();
     Bridge().Initialize({Managers::Settings().VkAppId});
 }
 
-LoginBridge& VKInterface::Bridge() const {
+LoginBridge& VKInterfaceAndroid::Bridge() const {
     return *App().Get<SocialNetworks>().Vk;
 }
 
-void OKInterface::Init() {
+void OKInterfaceAndroid::Init() {
     OkMessageHandler::Initialize();
     Bridge().Initialize({Managers::Settings().OkAppId, Managers::Settings().OkAppKey});
 }
 
-LoginBridge& OKInterface::Bridge() const {
+LoginBridge& OKInterfaceAndroid::Bridge() const {
     return *App().Get<SocialNetworks>().Ok;
 }
 

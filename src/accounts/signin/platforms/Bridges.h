@@ -56,7 +56,7 @@ protected:
     virtual LoginBridge& Bridge() const = 0;
 };
 
-class VKInterface : public BridgeInterface {
+class VKInterfaceAndroid : public BridgeInterface {
 public:
     void Init() override;
     BridgeMessageHandler& Messages() const override { return VkMessageHandler::Instance(); }
@@ -65,7 +65,7 @@ private:
     LoginBridge& Bridge() const override;
 };
 
-class OKInterface : public BridgeInterface {
+class OKInterfaceAndroid : public BridgeInterface {
 public:
     void Init() override;
     /// OK's token only ever comes in a message, together with its session key.
@@ -75,5 +75,9 @@ public:
 private:
     LoginBridge& Bridge() const override;
 };
+
+// The bridges that the buttons use. Only Android has any.
+using VKInterface = VKInterfaceAndroid;
+using OKInterface = OKInterfaceAndroid;
 
 }  // namespace tavik

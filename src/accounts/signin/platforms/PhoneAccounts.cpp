@@ -2,7 +2,6 @@
 
 #include "accounts/Nickname.h"
 #include "base/Log.h"
-#include "platform/social/SocialNetworks.h"
 
 namespace tavik {
 
@@ -21,9 +20,9 @@ void HandleGPG::ReadToken() {
 void HandleApple::StartAuth(Purpose purpose) {
     Begin(purpose);
     Networks().Apple->Login({
-        .OnLogin = {*this, [this](const AppleSignIn::Credential& user) { Auth(user.IdToken, user.DisplayName); }},
+        .OnLogin = {*this, &HandleApple::OnLogin},
         .OnError = {*this, &HandleApple::OnError},
-        .OnCredentialState = {*this, [](const std::string& state) { log::Info("Apple credential state: {}", state); }},
+        .OnCredentialState = {*this, &HandleApple::OnCredentialState},
     });
 }
 
@@ -34,6 +33,10 @@ void HandleApple::Auth(const std::string& idToken, const std::string& displayNam
 void HandleApple::OnError(const std::string& error) {
     log::Info("A Sign in with Apple error has occured! {0}", error);
     GiveUp();
+}
+
+void HandleApple::OnCredentialState(const std::string& state) {
+    log::Info("Apple credential state: {}", state);
 }
 
 std::string HandleApple::ValidateNickname(std::string_view name) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "accounts/signin/platforms/PlatformButton.h"
+#include "platform/social/SocialNetworks.h"
 
 // The accounts that come with a phone.
 namespace tavik {
@@ -35,7 +36,9 @@ public:
 
 private:
     void StartAuth(Purpose purpose);
+    void OnLogin(const AppleSignIn::Credential& user) { Auth(user.IdToken, user.DisplayName); }
     void OnError(const std::string& error);
+    void OnCredentialState(const std::string& state);
 };
 
 /// Nothing signs in through Game Center; this only lifts the cover when the platform gives up.

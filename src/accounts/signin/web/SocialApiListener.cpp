@@ -39,7 +39,8 @@ void SocialApiListener::OnAccessTokenInvalidated(const std::string& /*token*/) {
 
 void SocialApiListener::OnReceivedFullOwnerInfo(const std::optional<std::string>& text) {
     if (!text) return log::Info("OnReceivedFullOwnerInfo is null");
-    PassUnlessError(__func__, onReceivedFullOwnerInfoEventHandler, *text);
+    log::Info("OnReceivedFullOwnerInfo {}", *text);
+    if (!text->starts_with("error")) onReceivedFullOwnerInfoEventHandler.Raise(*text);
 }
 
 void SocialApiListener::OnUserPassedAuthorization(const std::string& text) {
