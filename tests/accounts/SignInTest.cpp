@@ -4,15 +4,15 @@
 #include "accounts/session/AuthManager.h"
 #include "accounts/session/KeychainHelper.h"
 #include "accounts/signin/AuthScreenAnimator.h"
-#include "accounts/signin/legacy/AccountTransfer.h"
-#include "core/ui/Kit.h"
-#include "core/ui/popups/PopupController.h"
 #include "accounts/signin/guest/HandleGuestIOS.h"
+#include "accounts/signin/legacy/AccountTransfer.h"
 #include "accounts/signin/legacy/EnterUsernamePopup.h"
 #include "accounts/signin/platforms/BridgeButtons.h"
 #include "accounts/signin/platforms/PhoneAccounts.h"
 #include "accounts/signin/web/AuthStarterWebGL.h"
 #include "core/preferences/UserPreferenceManager.h"
+#include "core/ui/Kit.h"
+#include "core/ui/popups/PopupController.h"
 #include "platform/social/SocialApi.h"
 #include "platform/storage/SecureStore.h"
 #include "support/TestGame.h"
@@ -193,7 +193,8 @@ TEST_F(SignIn, TheFormsSlideOneMoveAtATime) {
         (animator.*step.move)();
         game.Run(step.seconds);
         std::string shown;
-        for (const Ref<Node>& panel : {animator.RegistrationContainer, animator.LoginContainer, animator.RecoverContainer, animator.ChooseCountry}) {
+        for (const Ref<Node>& panel : {animator.RegistrationContainer, animator.LoginContainer,
+                                       animator.RecoverContainer, animator.ChooseCountry}) {
             if (panel->IsActive()) shown += panel->Name();
         }
         EXPECT_EQ(shown, step.shown) << "step " << &step - steps;

@@ -62,9 +62,12 @@ protected:
 };
 
 TEST_F(SignInJourney, TheFirstStartLeadsToTheMenuAndTheNextGoesThereByItself) {
+    World.Network().Break("/packs/smiles.zip", {.Delay = 3});
     Driver& player = NewPlayer();
-    player.Wait(0.2);
-    player.Picture("start");
+    player.Until("Start/Percent");
+    Show(player, "Start/Kilobytes", "start");
+    EXPECT_THAT(player.Text("Start/Pack"), HasSubstr("PACK 1/"));
+    EXPECT_FALSE(player.Sees("Start/Percent"));
     Show(player, "Accept", "start-terms");
     player.Tap("Read");
     EXPECT_THAT(player.Device().OpenedUrls, ElementsAre(EndsWith("/terms")));
@@ -95,6 +98,17 @@ TEST_F(SignInJourney, TheFirstStartLeadsToTheMenuAndTheNextGoesThereByItself) {
     player.Quit();
     const std::string readable = Log.Text() + *ReadWholeFile(player.DataDir() / "preferences.json");
     for (const std::string& secret : secrets) EXPECT_FALSE(Contains(readable, secret));
+}
+
+TEST_F(SignInJourney, TheStarterPackWaitsUntilTheWelcomeIsOver) {
+    World.Server().State().Options.SpecialOffers = true;
+    Driver& player = PlayerAtSignIn();
+    player.Tap("PlayAsGuest");
+    player.Until("GuestIOSAuth/Confirm");
+    player.Wait(4);
+    EXPECT_FALSE(player.Sees("SpecialOfferStarterPack/Later"));
+    player.Tap("GuestIOSAuth/Confirm");
+    player.Until("SpecialOfferStarterPack/Later");
 }
 
 TEST_F(SignInJourney, ANewProfileKeepsItsNamePictureAndCountry) {

@@ -16,7 +16,8 @@ Item& BuildItem(Node& plate, Vec2 flagSize, void (Item::*pick)() const) {
 }
 
 ChooseCountyItem& BuildListEntry(Node& cell) {
-    return BuildItem(ui::Stretched(ui::Row(cell, {.Padding = {theme::kGap, 0}})), {52, 39}, &ChooseCountyItem::SetCountry);
+    return BuildItem(ui::Stretched(ui::Row(cell, {.Padding = {theme::kGap, 0}})), {52, 39},
+                     &ChooseCountyItem::SetCountry);
 }
 
 PickFlagItem& BuildGridCell(Node& cell) {

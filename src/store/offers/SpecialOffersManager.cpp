@@ -66,6 +66,11 @@ bool SpecialOffersManager::MayShowPopup() const {
 
 void SpecialOffersManager::ShowOfferPopup() {
     if (!MayShowPopup()) return;
+    // Opening over a newcomer's greeting would put "Buy" under a finger that is on its way to "OK".
+    if (Popups().IsOpen(PopupType::GuestIOSAuth) || Popups().IsOpen(PopupType::ChangeCurrency)) {
+        Invoke(&SpecialOffersManager::ShowOfferPopup, kPopupDelay);
+        return;
+    }
     _isOfferShowed = true;
     if (_userOffer->Codename == kStarterPack) {
         Popups().ShowPopup(PopupType::SpecialOfferStarterPack,

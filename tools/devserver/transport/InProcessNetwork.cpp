@@ -39,6 +39,7 @@ public:
         const double timeout = request.Timeout.value_or(RequestTimeout);
         if (fault.Delay >= timeout) return EndAfter(timeout, {HttpRequestState::TimedOut}, onEnd);
         if (reply.Body.size() > request.MostBytes) return EndAfter(fault.Delay, {}, onEnd);
+        if (fault.Delay > 0) After(fault.Delay / 2, [progress = request.OnProgress] { progress(0.5f); });
         EndAfter(fault.Delay, {HttpRequestState::Finished, reply.Status, fault.Body.value_or(reply.Body)}, onEnd);
     }
 
@@ -54,8 +55,12 @@ private:
     }
 
     void EndAfter(double seconds, HttpResponse response, Callback<const HttpResponse&> onEnd) {
-        const Callback<> end(*this, [response = std::move(response), onEnd = std::move(onEnd)] { onEnd(response); });
-        _network._server.State().Time.After(seconds, {*this, [this, end] { _inbox.Post(end); }});
+        After(seconds, [response = std::move(response), onEnd = std::move(onEnd)] { onEnd(response); });
+    }
+
+    void After(double seconds, std::function<void()> tell) {
+        const Callback<> news(*this, std::move(tell));
+        _network._server.State().Time.After(seconds, {*this, [this, news] { _inbox.Post(news); }});
     }
 
     InProcessNetwork& _network;

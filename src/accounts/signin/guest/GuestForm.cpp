@@ -8,7 +8,7 @@
 
 namespace tavik {
 
-void GuestForm::OnChangedUserName() {
+void GuestForm::ValidateNickname() {
     ApplyNicknameRule(*UsernameInput);
 }
 

@@ -18,8 +18,9 @@ public:
     Ref<TextInput> UsernameInput;
     Ref<SpriteNormalizer> AvatarRegistration;
 
-    void OnChangedUserName();
-    void OnEndEditingUserName() { OnChangedUserName(); }
+    void OnChangedUserName() { ValidateNickname(); }
+    void OnEndEditingUserName() { ValidateNickname(); }
+    void ValidateNickname();
     void LoadAvatar();
     /// Null takes the picture away.
     void OnAvatarLoaded(const Picture* picture);
