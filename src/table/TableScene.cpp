@@ -148,7 +148,10 @@ void ConnectCovers(TavikGame& game, GameMenuAnimations& menu, const ResultViews&
     HidePopups& covers = *game.Chats;
     covers.OpenMenu = {menu, &GameMenuAnimations::Show};
     covers.HideMenu = {menu, &GameMenuAnimations::HideImmediately};
-    covers.HideScoreView = {results.ScoreListView, &ScoreView::HideImmediately};
+    // Over the podium, the sheet moves only together with it and with the switch between the two.
+    covers.HideScoreView = {game, [&game] {
+                                if (!game.IsGameDone()) game.ScoreListView->HideImmediately();
+                            }};
     covers.HideUserMissedBlock = {*game.UserMissedBlock, &UserMissedBlock::HideImmediately};
     results.OnOpening({covers, &HidePopups::HideImmediatelyWithBlurForPodium});
     for (const auto& block : {game.UserMissedBlock, game.DisconnectBlock}) {

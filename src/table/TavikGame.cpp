@@ -85,11 +85,14 @@ void TavikGame::OnDestroy() {
 }
 
 void TavikGame::UpdateHelper() {
-    Managers::Http().GetUserBoosters({*this, [this](const HttpResponseResult& result, const UserBoostersDTO* boosters) {
-                                          if (!result.Success || !boosters) return;
-                                          if (FindIf(boosters->List, IsActiveHelper)) _helper1Active = true;
-                                          for (const auto& player : Players) player->UpdateUsername();
-                                      }});
+    Managers::Http().GetUserBoosters({*this, &TavikGame::OnBoostersReceived});
+}
+
+void TavikGame::OnBoostersReceived(const HttpResponseResult& result, const UserBoostersDTO* boosters) {
+    if (!result.Success || !boosters || !FindIf(boosters->List, IsActiveHelper)) return;
+    _helper1Active = true;
+    // The sheet and the names of a game that is taken up again were written before the reply came.
+    RefreshScoreList();
 }
 
 int TavikGame::CurrentDeckSize() const {

@@ -37,7 +37,9 @@ class StatusBar;
 class UserMissedBlock;
 class YourTurn;
 struct ErrorDTO;
+struct HttpResponseResult;
 struct JoinResultDTO;
+struct UserBoostersDTO;
 
 /// The controller of the game scene. It draws what the commands of its game channel say and sends the player's moves
 /// back; the server, on the device or not, is the one that knows the rules.
@@ -185,6 +187,7 @@ public:
 private:
     void Initialize();
     void UpdateHelper();
+    void OnBoostersReceived(const HttpResponseResult& result, const UserBoostersDTO* boosters);
     /// Whether a command that tells of a change is to be applied. A faulty one is logged.
     bool Accepts(std::string_view kind, CommandFault fault = {}) const;
     static bool IsSound(std::string_view kind, CommandFault fault);
@@ -235,6 +238,7 @@ private:
 
     void ResetScoreList(const std::vector<ScoreLine>& rawScoreLines);
     void SetScoreList(const std::vector<ScoreLine>& rawScoreLines);
+    void RefreshScoreList();
     void SetShareScoreList(const GameCommandDTO& record);
     void ShowOrders();
     void UpdatePlayersScore();
@@ -262,6 +266,8 @@ private:
 
     GameState _gameState = GameState::DistributionOnAce;
     CardSuit _trumpSuit = CardSuit::suit_I;
+    /// The deals that the score sheet shows.
+    std::vector<ScoreLine> _scoreLines;
     /// The bids, for the score sheet, while the cards are played.
     SeatMap<int> _orders;
     /// The seat whose card is the next to appear; 0 for none.

@@ -131,7 +131,8 @@ void TavikGame::UserRecovered(const GameCommandDTO& command) {
 
 void TavikGame::SetUserMissed(bool missed) {
     _isUserMissed = missed;
-    UserMissedBlock->SetOpened(missed);
+    // Once the game is over, there is no seat to take back.
+    UserMissedBlock->SetOpened(missed && !IsGameDone());
 }
 
 void TavikGame::RecoverControl() {

@@ -1,11 +1,13 @@
 // The score sheet, the end of the game and leaving the table.
 
+#include "base/Log.h"
 #include "core/GameSettings.h"
 #include "core/Managers.h"
 #include "core/RateUsManager.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/TScenesManager.h"
 #include "lobby/loading/LoadingScreens.h"
+#include "results/podium/FinalRecord.h"
 #include "results/podium/GameDonePrepare.h"
 #include "results/podium/PodiumTotal.h"
 #include "results/sheet/ScoreView.h"
@@ -28,7 +30,12 @@ void TavikGame::ResetScoreList(const std::vector<ScoreLine>& rawScoreLines) {
 }
 
 void TavikGame::SetScoreList(const std::vector<ScoreLine>& rawScoreLines) {
-    ScoreListView->UpdateScoreListView(rawScoreLines);
+    _scoreLines = rawScoreLines;
+    RefreshScoreList();
+}
+
+void TavikGame::RefreshScoreList() {
+    ScoreListView->UpdateScoreListView(_scoreLines);
     UpdatePlayersScore();
     if (_gameState == GameState::Hit && !_gameDoneDTO) return ShowOrders();
     _orders.clear();
@@ -62,12 +69,15 @@ void TavikGame::GetGameDone() {
 }
 
 void TavikGame::UpdateGameDone(const GameCommandDTO& record) {
-    if (!Accepts("update_game_done", fault::InFinalRecord(record, _position, _isSinglePlayer))) return;
+    if (!Accepts("update_game_done")) return;
     if (record.RewardAdsApplied) Podium->SetInfo(_position, record);
     if (record.RewardAdsApplied || _gameDoneDTO) return;
 
+    // The game is over whatever the record lacks, and the podium has the way back to the menu.
+    if (!record.Result.contains(_position)) log::Warning("The final record has no place for the player");
     _gameDoneDTO = record;
-    if (!_isSinglePlayer) ShowEndOfGameLoading(record);
+    _gameDoneDTO->Position = _position;
+    if (!_isSinglePlayer) ShowEndOfGameLoading(*_gameDoneDTO);
     Invoke(&TavikGame::PerformGameDoneDTOInvoke, kPodiumDelay);
 }
 
@@ -78,31 +88,28 @@ void TavikGame::ShowEndOfGameLoading(const GameCommandDTO& record) {
 }
 
 void TavikGame::PerformGameDoneDTOInvoke() {
-    // A snapshot may have given the player another seat since the record came.
-    if (!IsSound("update_game_done", fault::InFinalRecord(*_gameDoneDTO, _position, _isSinglePlayer))) return;
     SetShareScoreList(*_gameDoneDTO);
     _isSinglePlayer ? PerformPodiumDTOSingleplayer(*_gameDoneDTO) : PerformGameDoneDTO(*_gameDoneDTO);
 }
 
 void TavikGame::PerformPodiumDTOSingleplayer(const GameCommandDTO& record) {
     SetScoreList(record.ScoreList);
-    ScoreListView->SetPodium(record.Result, {.Win = ValueOf(record.Result, _position) == 1, .Singleplayer = true});
+    ScoreListView->SetPodium(record.Result, {.Win = FinalRecord(record).OwnPlace() == 1, .Singleplayer = true});
     Podium->SetInfo(_position, record);
     Podium->ShowSingleplayer();
 }
 
 void TavikGame::PerformGameDoneDTO(const GameCommandDTO& record) {
-    const int place = ValueOf(record.Result, _position);
-    const UserRating& before = record.Users.at(_position);
-    const UserRating& after = record.UpdatedUsers.at(_position);
+    const FinalRecord game(record);
+    const int place = game.OwnPlace();
+    const PromoParams& series = game.After(_position).PromoDTO;
 
     // A debug finish skips deals, so the sheet has not seen them.
     if (Managers::Settings().DebugMode) ResetScoreList(record.ScoreList);
-    ScoreListView->SetPodium(record.Result,
-                             {.Win = place == 1,
-                              .IsPromoGame = after.PromoDTO.PromoGame,
-                              .IsDeflationGame = after.PromoDTO.DeflationGame,
-                              .IsJump = before.League != after.League || before.Division != after.Division});
+    ScoreListView->SetPodium(record.Result, {.Win = place == 1,
+                                             .IsPromoGame = series.PromoGame,
+                                             .IsDeflationGame = series.DeflationGame,
+                                             .IsJump = game.HasJumped(_position)});
     Podium->SetInfo(_position, record);
 
     if (record.RoomType == RoomType::rating_game) RateUsManager::SetGameFinished(place);

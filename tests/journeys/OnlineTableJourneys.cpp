@@ -5,6 +5,8 @@
 #include "engine/Node.h"
 #include "engine/draw/Label.h"
 #include "journeys/Journey.h"
+#include "results/sheet/ScoreLineView.h"
+#include "results/sheet/ScoreSheet.h"
 #include "results/sheet/ScoreView.h"
 #include "table/TavikGame.h"
 #include "table/deck/DistributionOnAce.h"
@@ -77,6 +79,14 @@ TEST_F(OnlineTableJourney, TheHelperBoosterPutsScoresBesideTheNames) {
     EXPECT_TRUE(Game().GetPlayer(1).ScreenNameText->Text().ends_with(fmt::format(" {}", score)));
     player.Wait(1);
     player.Picture("table-results");
+
+    // Back at the table, the snapshot comes before the list of boosters.
+    player.Use().LoadScene(scenes::kGamePlay);
+    player.Wait(0.5);
+    const ScoreLineView& totals = *Game().ScoreListView->ShortSheet->ScoreLineViews.back();
+    EXPECT_FALSE(totals.Container->IsActive());
+    player.Wait(1.5);
+    EXPECT_TRUE(totals.Container->IsActive()) << "the sums are pencilled in without waiting for the deal to end";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "results/ResultsScene.h"
 #include "results/older/PodiumPromoWin.h"
 #include "results/older/PodiumView.h"
+#include "store/ads/AdsMediationManager.h"
 
 namespace tavik {
 namespace {
@@ -67,6 +68,14 @@ TEST_F(OlderPodiumTest, ItemisesARatingGameAndScrollsTheLadderToThePlayer) {
     EXPECT_EQ(PicturesIn(own), "RUS arrow_upward");
     EXPECT_EQ(Player.Text("Ladder/Change"), "3");
     EXPECT_NEAR(own.WorldRect().Center().y, Podium.LadderScroll->Owner().WorldRect().Center().y, 1);
+
+    Player.Until("an advertisement to load", [] { return Managers::Ads().IsReadyRewarded(); });
+    Player.Tap("OlderPodium/AdsBonus");
+    Player.Wait(6);
+    Player.Tap("SandboxAd/Close");
+    Player.Wait(0.1);
+    EXPECT_EQ(Table.BonusRequests, 1);
+    EXPECT_FALSE(Player.Sees("OlderPodium/AdsBonus"));
 }
 
 TEST_F(OlderPodiumTest, FallingALeagueIsNotCalledARise) {

@@ -23,6 +23,7 @@ public:
     /// 0 to 3, by place and then by seat, so no two seats share one.
     int PedestalOf(int seat) const;
 
+    bool HasProfile(int seat) const { return _record.Users.contains(seat) || _record.UpdatedUsers.contains(seat); }
     const UserRating& Before(int seat) const { return ProfileIn(_record.Users, seat); }
     const UserRating& After(int seat) const { return ProfileIn(_record.UpdatedUsers, seat); }
     int RatingChange(int seat) const;

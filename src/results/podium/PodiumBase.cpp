@@ -37,7 +37,8 @@ int PodiumBase::Seat(const FinalRecord& game, int seat, std::string_view name, f
 void PodiumBase::SetRatingPedestals(const FinalRecord& game, float spacing, NameHeights heights) {
     Say(*PlaceLabel, podium::PlaceDescription(game.OwnPlace()));
     for (const int seat : kSeats) {
-        const int k = Seat(game, seat, game.Before(seat).Username(), spacing);
+        const int k =
+            Seat(game, seat, game.HasProfile(seat) ? game.Before(seat).Username() : game.PlayerName(seat), spacing);
         AdsBonusButtons[k]->SetActive(game.OffersAdsBonus(seat));
         SetBoosters(k, game->GetBoostersFor(seat));
         NamesContainers[k]->SetAnchoredPosition({0, SetChange(game, seat, heights)});
@@ -53,6 +54,7 @@ Color PodiumBase::ValueColor(int change) const {
 }
 
 void PodiumBase::WatchAdvertisement(std::string_view podiumName) {
+    for (const Ref<Node>& button : AdsBonusButtons) button->SetActive(false);
     const Callback<bool> watched(*this, [name = std::string(podiumName)](bool rewarded) {
         log::Info("{} ShowRewardedAd result: {}", name, rewarded);
         if (LiveTable* table = LiveTable::Instance(); table && rewarded) table->GetAdsBonus();
@@ -79,7 +81,7 @@ float PodiumBase::SetChange(const FinalRecord& game, int seat, NameHeights heigh
     for (const Ref<Node>& block : {PromoBlocks[k], JumpBlocks[k], DeflationBlocks[k], DeflationArrows[k]})
         block->SetActive(false);
 
-    if (game.TotalOf(seat).Protected) return heights.Plain;
+    if (game.TotalOf(seat).Protected || !game.HasProfile(seat)) return heights.Plain;
     if (player.PromoDTO.PromoGame) {
         // The player's own series has a larger place further down.
         if (seat == game.OwnSeat()) return heights.Plain;

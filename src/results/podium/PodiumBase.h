@@ -57,7 +57,7 @@ protected:
     void SetRatingPedestals(const FinalRecord& game, float spacing, NameHeights heights);
     void WriteChange(Label& label, int change) const;
     virtual Color ValueColor(int change) const;
-    /// Asks the table for the bonus if the player watches the advertisement to its end.
+    /// Takes the bonus button away, and asks the table for the bonus if the advertisement is watched to its end.
     void WatchAdvertisement(std::string_view podiumName);
 
     GameCommandDTO _podium;

@@ -37,6 +37,7 @@ void PodiumTotal::SetInfo(int ownSeat, const GameCommandDTO& record) {
     if (record.RoomType != RoomType::rating_game) return SetUnrated(game, record.RoomType == RoomType::room_game);
 
     SetRatingProgress(game.After(ownSeat));
+    if (!game.HasProfile(ownSeat)) ProgressContainer->SetActive(false);
     SetRatingPedestals(game, kSpacing, {.Plain = -87.9f, .Promo = -37.9f, .Jump = -55.77f, .Deflation = -55.77f});
     SetRatingBotLine(game);
 }
@@ -61,7 +62,6 @@ void PodiumTotal::HideScoreList() {
 }
 
 void PodiumTotal::ShowAdsBonus() {
-    for (const Ref<Node>& button : AdsBonusButtons) button->SetActive(false);
     WatchAdvertisement("PodiumTotal");
 }
 

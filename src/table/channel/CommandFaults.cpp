@@ -83,11 +83,8 @@ CommandFault InDeal(const GameCommandDTO& deal, int deckSize) {
 }
 
 CommandFault InOrderTurn(const GameCommandDTO& turn) {
-    return FirstOf({
-        InPhase(turn),
-        InSeat(turn.WaitFor),
-        Unless(turn.Orders.empty() || turn.Orders.contains(SeatBefore(turn.WaitFor)), "a bid is missing"),
-    });
+    if (const CommandFault fault = FirstOf({InPhase(turn), InSeat(turn.WaitFor)}); !fault.empty()) return fault;
+    return Unless(turn.Orders.empty() || turn.Orders.contains(SeatBefore(turn.WaitFor)), "a bid is missing");
 }
 
 CommandFault InHitTurn(const GameCommandDTO& turn, int lastWaitFor) {
@@ -105,14 +102,6 @@ CommandFault InResults(const GameCommandDTO& results, int lastWaitFor) {
         InTricks(results),
         InWinner(results),
         results.LastTrick.empty() ? CommandFault() : InPlayedCard(results, lastWaitFor),
-    });
-}
-
-CommandFault InFinalRecord(const GameCommandDTO& record, int ownSeat, bool isLocal) {
-    const bool hasProfiles = record.Users.contains(ownSeat) && record.UpdatedUsers.contains(ownSeat);
-    return FirstOf({
-        Unless(record.Result.contains(ownSeat), "the player has no place"),
-        Unless(hasProfiles || isLocal, "the player has no profile"),
     });
 }
 

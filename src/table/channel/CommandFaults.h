@@ -18,7 +18,6 @@ CommandFault InOrderTurn(const GameCommandDTO& turn);
 /// `lastWaitFor` is the seat whose card the command should bring, or 0.
 CommandFault InHitTurn(const GameCommandDTO& turn, int lastWaitFor);
 CommandFault InResults(const GameCommandDTO& results, int lastWaitFor);
-CommandFault InFinalRecord(const GameCommandDTO& record, int ownSeat, bool isLocal);
 CommandFault InChatMessage(const GameCommandDTO& message);
 CommandFault InSeat(int seat);
 }  // namespace fault

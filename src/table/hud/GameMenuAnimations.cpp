@@ -107,6 +107,9 @@ void GameMenuAnimations::ShowSettingsImmediately() {
     ContainerGroup->SetAlpha(0).BlocksRaycasts = false;
     RaycastBlock->SetActive(true);
     SettingsBackButton->SetActive(false);
+    // Closing the panel leads to the buttons, which an earlier `Hide` has left out of sight.
+    for (const auto& button : Buttons) button->SetAnchoredY(0);
+    for (const auto& group : ButtonGroups) group->SetAlpha(1);
     Settings.Backgroud->SetActive(true).SetAnchoredPosition(kPanelPosition).SetSizeDelta(Settings.OpenSize);
     RevealContent(Settings);
     _sequence = NewSequence().Join(Fade(Settings.Content, 1, kPanelSeconds)).Join(Blur(1));

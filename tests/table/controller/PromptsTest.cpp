@@ -103,5 +103,17 @@ TEST_F(Prompts, TheMenuClosesOneLevelAtATimeAndNotInMidAnimation) {
     EXPECT_FALSE(Screen.Sees("StorePanel") || Screen.Sees("StoreBackground") || Screen.Sees("Resume"));
 }
 
+TEST_F(Prompts, SettingsThatOpenedByThemselvesCloseToAUsableMenu) {
+    auto& menu = *App().Root().GetInChildren<GameMenuAnimations>();
+    menu.Hide();
+    Screen.Wait(0.5);
+    menu.ShowSettingsImmediately();
+    Screen.Wait(0.5);
+    Screen.Key("Escape");
+    Screen.Wait(0.5);
+    Screen.Tap("GameMenu/Resume");
+    EXPECT_FALSE(menu.IsOpen());
+}
+
 }  // namespace
 }  // namespace tavik

@@ -3,6 +3,7 @@
 #include "table/deck/Deck.h"
 #include "table/panels/DistributionPanel.h"
 #include "table/panels/OrderPanel.h"
+#include "table/seat/FilledTimer.h"
 #include "table/seat/PlayerHand.h"
 #include "table/seat/PlayerTrick.h"
 #include "table/seat/PlayerView.h"
@@ -26,6 +27,7 @@ std::string Describe(TavikGame& game) {
         const PlayerTrick& badge = *player->Trick;
         text += fmt::format("{}: {}\n", player->UserItem().Username,
                             Listed(player->Hand->GetCards(), player->Hand->IsMainHand));
+        if (player->Timer->IsRunning()) text += "  to move\n";
         if (badge.IsOpen()) text += fmt::format("  {}/{}\n", badge.OrderedValue->Text(), badge.TakenValue->Text());
     }
     return text + fmt::format("trick: {}\nlast: {}\nlength: {}\nbidding: {}\ndemand: {}\n",
@@ -152,7 +154,6 @@ TEST(Snapshot, CommandsThatPointOutsideTheTableAreLoggedAndChangeNothing) {
         {&TavikGame::WaitForHit, [](auto& c) { c.Table.resize(1); }, "card is missing"},
         {&TavikGame::WaitForHit, [](auto& c) { c.LastTrick.resize(4); }, "no winner"},
         {&TavikGame::Results, [](auto& c) { c.WonList = {9}; }, "no winner"},
-        {&TavikGame::UpdateGameDone, [](auto& c) { c.Result.clear(); }, "no place"},
         {&TavikGame::ChatMessage, [](auto& c) { c.Sender = 7; }, "no such seat"},
         {&TavikGame::UserMissed, [](auto& c) { c.Player = 0; }, "no such seat"},
     };
