@@ -14,10 +14,13 @@ public:
         return instance && instance->IsLive() ? instance : nullptr;
     }
 
+    /// Whether a newer one may take its place. A class whose instance can outlive its scene has its own answer.
+    bool GivesWay() const { return false; }
+
 protected:
     /// False when there already is one.
     bool BecomeInstance() {
-        if (!Instance()) App().State<Ref<Self>>() = static_cast<Self*>(this);
+        if (!Instance() || Instance()->GivesWay()) App().State<Ref<Self>>() = static_cast<Self*>(this);
         return Instance() == this;
     }
 };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Text.h"
 #include "core/LiveTable.h"
 #include "core/Managers.h"
 #include "core/SignInState.h"
@@ -106,7 +107,9 @@ TEST_F(LobbyJourney, OneMoreGameGoesStraightToTheSearch) {
     Managers::Scenes().LoadScene(scenes::kMainMenu);
     player.Until("RatingRoom/Seat 1/Player");
     EXPECT_FALSE(Managers::Preferences().OneMoreGame);
-    Go(player, {"RatingRoom/Back", "RatingTab", "SelectGame/Back", "Home/Play"});
+    Go(player, {"RatingRoom/Back"});
+    EXPECT_TRUE(ParseNumber<int>(player.Text("RatingOnline")));
+    Go(player, {"RatingTab", "SelectGame/Back", "Home/Play"});
 }
 
 TEST_F(LobbyJourney, ASinglePlayerGameIsSetUpLeftAndContinued) {

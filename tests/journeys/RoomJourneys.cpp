@@ -12,6 +12,7 @@
 #include "devserver/transport/InProcessNetwork.h"
 #include "journeys/Journey.h"
 #include "lobby/rooms/RoomView.h"
+#include "lobby/waiting/AutoRoomPrepare.h"
 
 namespace tavik {
 namespace {
@@ -160,6 +161,31 @@ TEST_F(RoomJourney, ALinkWaitsForTheSignInAndTakesThePlayerOutOfAGame) {
     guest.UntilScene(scenes::kMainMenu);
     UntilSeated(guest, 2);
     EXPECT_FALSE(Managers::DeepLink().HasInviteData());
+}
+
+// The table turns straight back, so the new menu is built while the old waiting screen is still sliding through.
+TEST_F(RoomJourney, ALinkDuringEitherHandOverLeadsToItsRoom) {
+    const std::string link = LinkOf(NewOwnerInRoom("4821"));
+    World.Server().State().Options.HostedRooms = true;
+    Driver& guest = NewGuest({.Seed = 2});
+    const auto followLink = [&] {
+        guest.OpenLink(link);
+        guest.UntilScene(scenes::kGamePlay);
+        guest.UntilScene(scenes::kMainMenu);
+        guest.Wait(4);
+        UntilSeated(guest, 2);
+    };
+    AskForShortGame(guest);
+    guest.Until("the launch", [] { return AutoRoomPrepare::Instance()->IsLaunching(); });
+    followLink();
+
+    guest.Tap("RoomView/Back");
+    UntilOut(guest);
+    guest.Tap("RoomsList/Cell 1");
+    UntilSeated(guest, 3);
+    guest.Tap("RoomView/Confirm");
+    guest.Until("the launch", [] { return RoomView::Instance()->IsLaunching(); });
+    followLink();
 }
 
 TEST_F(RoomJourney, ALinkLeavesAnotherRoomButNotItsOwnAndAMalformedOneIsIgnored) {

@@ -6,6 +6,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
 #include "lobby/selection/SelectGameAnimations.h"
+#include "lobby/selection/SelectGameView.h"
 
 namespace tavik {
 namespace {
@@ -168,6 +169,7 @@ void MenuAnimator::ShowGameSelectImmediately(Callback<> whileBlack) {
     const auto swap = [this, whileBlack] {
         HideInnerPanels();
         SelectGame->SetAnchoredPosition({}).SetActive(true);
+        SelectGame->Get<SelectGameView>()->UpdateCurrentOnline();
         SelectGameAnimations->ShowTab1Immediately();
         UserProfile->SetAnchoredX(StripX()).SetActive(true);
         whileBlack();

@@ -27,6 +27,8 @@ public:
     const std::string& RoomId() const { return _roomId; }
     /// The game has started, and the screen is on its way to the table.
     bool IsLaunching() const { return _lounched; }
+    /// The table may turn back to a new menu before the hand-over has ended.
+    bool GivesWay() const { return IsLaunching(); }
 
     void SetRoomId(std::string roomName, std::optional<std::string> passCode, int chipsBet, std::string roomId);
     void Confirm();

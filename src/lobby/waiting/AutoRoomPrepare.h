@@ -18,6 +18,8 @@ public:
     void Leave();
     /// The game has started, and the screen is on its way to the table.
     bool IsLaunching() const { return _loadingStarted; }
+    /// The table may turn back to a new menu before the hand-over has ended.
+    bool GivesWay() const { return IsLaunching(); }
     /// Each starts the hand-over, once, to whatever game is stored.
     void LounchLoadingScreen();
     void LounchGamePlayWithoutLoading() { LounchLoadingScreen(); }
