@@ -19,7 +19,7 @@
 namespace tavik {
 namespace {
 
-constexpr int kMovesPerRound = 250;
+constexpr int kMovesPerRound = 100;
 constexpr const char* kOddTexts[] = {"",     "0",       "-1",         "5",  "99", "2147483647", "-2147483648",
                                      "1e30", "{0} {7}", "<b><color=", "ჰ😀"};
 
@@ -118,6 +118,24 @@ protected:
         player.Wait(Chance(10) ? _dice.Range(0.5f, 3.0f) : _dice.Range(0.0f, 0.2f));
     }
 
+    /// Left to itself, a monkey rarely finds a table. A popup or a refusal on the way just ends the attempt.
+    void HeadForATable(Driver& player) {
+        player.Restart();
+        try {
+            player.Until("Home/Play", 5);
+            const bool online = Chance(70);
+            for (const char* name : online
+                                        ? std::vector{"Home/Play", "ShortGame/Play"}
+                                        : std::vector{"Home/Play", "SingleTab", "NewGame/Play", "Singleplayer/Start"}) {
+                player.Wait(0.6);
+                player.Tap(name);
+            }
+            player.UntilScene(scenes::kGamePlay, 15);
+            player.Wait(10);
+        } catch (const DriveError&) {
+        }
+    }
+
     void Meddle(Driver& player) {
         switch (_dice.Below(12)) {
             case 0: return World.Network().SetOffline(true);
@@ -138,9 +156,12 @@ protected:
 TEST_F(MonkeyJourney, NothingCrashesAndNoCoverStaysUp) {
     Driver& player = NewGuest({.Seed = _dice.Next()});
     std::map<std::string, int> movesByScene;
-    const int moves = Setting("TAVIK_MONKEY_MOVES", 2 * kMovesPerRound);
+    const int moves = Setting("TAVIK_MONKEY_MOVES", 10 * kMovesPerRound);
     for (int move = 0; move < moves; ++move) {
-        if (move % kMovesPerRound == 0 && Chance(75)) UpsetServer();
+        if (move % kMovesPerRound == 0) {
+            if (Chance(60)) HeadForATable(player);
+            if (Chance(75)) UpsetServer();
+        }
         Move(player);
         ++movesByScene[player.Use().SceneName()];
         if ((move + 1) % kMovesPerRound != 0) continue;
