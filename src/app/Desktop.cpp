@@ -1,5 +1,6 @@
 #include "app/Desktop.h"
 
+#include <locale>
 #include <thread>
 
 #include "app/CommandLine.h"
@@ -16,6 +17,7 @@
 #include "net/Network.h"
 #include "platform/Resources.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/device/Uptime.h"
 #include "platform/sound/DeviceMixer.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/SecureStore.h"
@@ -33,11 +35,14 @@ constexpr Span kIdleFrame = 0.05s;
 
 void RunFrames(Application& app, Display& display) {
     using Clock = std::chrono::steady_clock;
-    Clock::time_point previous = Clock::now(), lastDrawn = previous;
+    Clock::time_point lastDrawn = Clock::now();
+    Span stepped = Uptime();
     std::string sceneDrawn;
     while (!app.IsQuitting()) {
         const Clock::time_point now = Clock::now();
-        app.Step(Span(now - std::exchange(previous, now)).count());
+        // The game's date moves with its frames, and must not fall behind when the machine sleeps.
+        const Span uptime = Uptime();
+        app.Step((uptime - std::exchange(stepped, uptime)).count());
         if (display.Draw()) {
             lastDrawn = now;
             if (sceneDrawn != app.SceneName()) TDebug::Log("First frame of " + (sceneDrawn = app.SceneName()));
@@ -46,6 +51,13 @@ void RunFrames(Application& app, Display& display) {
         std::this_thread::sleep_until(now + kFrame * 0.9);
         if (now - lastDrawn > kPatience) display.WaitForInput((kIdleFrame - kFrame).count());
     }
+}
+
+/// Takes only the way numbers are written, which leaves the C libraries and their parsers on the plain locale.
+void AdoptUsersNumberFormat() try {
+    std::locale::global(std::locale().combine<std::numpunct<char>>(std::locale("")));
+} catch (const std::runtime_error&) {
+    log::Warning("The system's locale is not installed, so numbers are written with a decimal point");
 }
 
 int HandOver(const FolderLock& lock, const std::string& link) {
@@ -58,6 +70,7 @@ int HandOver(const FolderLock& lock, const std::string& link) {
 }
 
 int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) {
+    AdoptUsersNumberFormat();
     Application app(SecureRandom(), std::chrono::floor<DateTime::duration>(std::chrono::system_clock::now()));
     if (line.Size) Screen::Current().SetSize(*line.Size);
     std::unique_ptr<Display> window = Display::OpenWindow("Tavik");

@@ -14,7 +14,7 @@ std::string ToShortString(int number) {
         if (number < unit) continue;
         const int lastDigit = number / unit >= 100 ? unit : number / unit >= 10 ? unit / 10 : unit / 100;
         const double rounded = std::round(static_cast<double>(number) / lastDigit) * lastDigit / unit;
-        return fmt::format("{:.3g}{}", std::min(rounded, 999.0), letter);
+        return fmt::format("{:.3Lg}{}", std::min(rounded, 999.0), letter);
     }
     return std::to_string(number);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <locale>
+
 #include "base/DateTime.h"
 #include "base/Json.h"
 #include "base/NumberExteneded.h"
@@ -57,6 +59,13 @@ TEST(Text, ShortNumbers) {
         {999, "999"},      {1000, "1K"},      {1500, "1.5K"},           {12345, "12.3K"},
         {999'999, "999K"}, {1'000'000, "1M"}, {2'147'483'647, "2.15B"}, {-5000, "-5000"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(NumberExteneded::ToShortString(number), text);
+
+    struct DecimalComma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::locale before = std::locale::global({std::locale(), new DecimalComma});
+    EXPECT_EQ(NumberExteneded::ToShortString(1500), "1,5K");
+    std::locale::global(before);
 }
 
 TEST(Text, Encodings) {

@@ -6,10 +6,12 @@
 #include "engine/draw/Canvas.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/draw/CardMesh.h"
+#include "engine/draw/DisableCull.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/Mask.h"
+#include "engine/draw/Painter.h"
 #include "engine/draw/Shape.h"
 
 namespace tavik {
@@ -69,6 +71,19 @@ TEST_F(DrawTest, MasksFillsAndGroupsCutAndFade) {
     EXPECT_TRUE(Shows(-20, 0, kBlack));
     EXPECT_TRUE(Shows(170, 0, {0.5f, 0.5f, 0.5f}));
     EXPECT_TRUE(Shows(180, 0, kBlack));
+}
+
+TEST_F(DrawTest, WhatIsOutOfViewIsCulledUnlessCullingIsDisabled) {
+    const auto isDrawn = [this] {
+        app.StepFor(0.02);
+        return !Painter::PaintFrame(app.Root(), Screen::kTableUnits).Batches.empty();
+    };
+    Box(app.Root(), {5000, 0}).Add<Shape>(kRed);
+    EXPECT_FALSE(isDrawn());
+    auto& disabler = app.Root().AddChild().Add<DisableCull>();
+    EXPECT_TRUE(isDrawn());
+    disabler.SetEnabled(false);
+    EXPECT_FALSE(isDrawn());
 }
 
 TEST_F(DrawTest, SkewMovesTheTopEdgeOnly) {

@@ -25,6 +25,15 @@ TEST_F(Journey, PlayersStepTogetherAndKeepTheirOwnData) {
     EXPECT_EQ(Localization::Current().Language(), "English");
 }
 
+TEST_F(Journey, APopupIsSeenOnlyWhileItIsOpen) {
+    Driver& player = NewPlayer();
+    player.Until("LicenseTermsVersion/Accept");
+    EXPECT_TRUE(player.Sees("LicenseTermsVersion"));
+    player.Tap("LicenseTermsVersion/Accept");
+    player.Until("PlayAsGuest");
+    EXPECT_FALSE(player.Sees("NoChips"));
+}
+
 TEST_F(Journey, ABadCommandSaysWhatIsWrong) {
     Driver& player = NewPlayer();
     const std::pair<const char*, const char*> cases[] = {{"fly away", "unknown command fly"},

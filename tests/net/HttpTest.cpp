@@ -235,6 +235,19 @@ TEST_F(Http, TheTokenFollowsNoRedirectAndCannotAddAHeader) {
     EXPECT_EQ(received.All(), std::vector<std::string>{"GET /x"});
 }
 
+TEST_F(Http, AServerOnThisMachineIsNotAskedForThroughAProxy) {
+    const auto answering = [](int status) {
+        return [status](Peer& peer) { peer.ReadRequest(), peer.Reply(status, "{}"); };
+    };
+    const Loopback server(answering(200)), proxy(answering(502));
+    setenv("http_proxy", proxy.Address().c_str(), true);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+    Start("");
+    EXPECT_TRUE(Get(server.Address()).Success);
+    unsetenv("http_proxy");
+}
+
 TEST_F(Http, OnlyATrustedCertificateForTheRightNameIsAccepted) {
     const auto answer = [](Peer& peer) { peer.ReadRequest(), peer.Reply(200, "{}"); };
     const Loopback right(answer, "localhost"), misnamed(answer, "elsewhere.example");

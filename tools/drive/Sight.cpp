@@ -1,6 +1,7 @@
 #include "drive/Sight.h"
 
 #include "base/Text.h"
+#include "core/ui/popups/Popup.h"
 #include "engine/Application.h"
 #include "engine/Node.h"
 #include "engine/draw/CanvasGroup.h"
@@ -18,9 +19,15 @@ constexpr float kFaintest = 0.02f;
 /// Where along each side of a node a press is tried, the middle first.
 constexpr float kPressShares[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f, 0.03f, 0.97f};
 
+/// A popup's own node stays active while it is closed, to hear when it is to open.
+bool IsClosedPopup(const Node& node) {
+    return node.Get<Popup>() && std::ranges::none_of(node.Children(), &Node::IsActive);
+}
+
 bool IsShown(const Node& node) {
     const CanvasGroup* group = node.Get<CanvasGroup>();
-    return node.IsLive() && node.IsActive() && !(group && group->IsEnabled() && group->Alpha() < kFaintest);
+    return node.IsLive() && node.IsActive() && !IsClosedPopup(node) &&
+           !(group && group->IsEnabled() && group->Alpha() < kFaintest);
 }
 
 template <class Visit>

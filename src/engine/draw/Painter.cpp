@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Node.h"
+#include "engine/draw/DisableCull.h"
 #include "engine/draw/Graphic.h"
 #include "engine/draw/Mask.h"
 #include "engine/draw/Meshes.h"
@@ -84,7 +85,8 @@ bool Painter::CanSee(Rect rect) const {
     const Vec2 reach = Vec2{std::abs(_right.x * rect.width) + std::abs(_up.x * rect.height),
                             std::abs(_right.y * rect.width) + std::abs(_up.y * rect.height)} /
                        2;
-    return !rect.IsEmpty() && !_clip.Intersection(Rect::Between(center - reach, center + reach)).IsEmpty();
+    const bool isInView = !_clip.Intersection(Rect::Between(center - reach, center + reach)).IsEmpty();
+    return !rect.IsEmpty() && (isInView || DisableCull::IsInForce());
 }
 
 void Painter::Draw(Mesh mesh, std::shared_ptr<const Picture> texture) {

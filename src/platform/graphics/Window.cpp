@@ -14,6 +14,12 @@ using Kind = InputEvent::Kind;
 
 constexpr int kSmallestWidth = 480, kSmallestHeight = 270;
 
+/// Without a display server SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool FellBackOnNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+}
+
 InputEvent KeyEvent(const SDL_Keysym& key) {
     const bool control = key.mod & KMOD_CTRL;
     if (control && key.scancode == SDL_SCANCODE_V) {
@@ -46,6 +52,10 @@ std::unique_ptr<Window> Window::Open(const std::string& title, Vec2 size) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     auto window = Create(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window && FellBackOnNoDisplay()) {
+        log::Error("Cannot open a window: there is no X11 or Wayland display");
+        return nullptr;
+    }
     if (window) SDL_SetWindowMinimumSize(window->_window, kSmallestWidth, kSmallestHeight);
     return window;
 }
@@ -138,6 +148,8 @@ std::optional<InputEvent> Window::Translate(const SDL_Event& event) {
             wheel.Wheel = {event.wheel.preciseX, event.wheel.preciseY};
             return wheel;
         }
+        case SDL_DROPFILE:
+        case SDL_DROPTEXT: SDL_free(event.drop.file); return std::nullopt;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: _renderer->ForgetTextures(); return InputEvent{Kind::Redraw};
         default: return std::nullopt;

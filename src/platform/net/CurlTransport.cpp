@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "base/Log.h"
+#include "base/Url.h"
 #include "platform/net/HttpTransport.h"
 #include "platform/net/Mailbox.h"
 
@@ -22,12 +23,18 @@ bool BreaksLine(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos;
 }
 
+bool IsOnThisMachine(std::string_view address) {
+    const std::string host = Url::Parse(address).value_or(Url()).Host();
+    return host == "localhost" || host == "127.0.0.1" || host == "::1";
+}
+
 /// One request. The main loop sets it up; from then until `Ended`, all but `Progress` is the worker's.
 class Transfer {
 public:
     Transfer(HttpRequest request, const HttpTransport& transport, const std::string& trustedCertificates)
         : _body(std::move(request.Body)), _mostBytes(request.MostBytes) {
         Set(CURLOPT_URL, request.Url.c_str());
+        if (IsOnThisMachine(request.Url)) Set(CURLOPT_PROXY, "");  // a proxy would look on its own machine
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_REDIR_PROTOCOLS_STR, request.Url.starts_with("https:") ? "https" : "http,https");
         // curl itself withholds the Authorization header from any other host, port or scheme.
