@@ -31,9 +31,12 @@ namespace tavik {
 namespace {
 
 HttpWrapperArgs HttpArgs(const GameSettings& settings, UserPreferenceManager& preferences) {
-    return {settings.Host(), settings.ClientVersion,
+    return {
+        .Host = settings.Host(),
+        .ClientVersion = settings.ClientVersion,
+        .ReadSession =
             [&preferences] { return preferences.HasSession() ? std::optional(preferences.Session()) : std::nullopt; },
-            [&preferences](const TSession& session) { preferences.SetSession(session); }};
+        .WriteSession = [&preferences](const TSession& session) { preferences.SetSession(session); }};
 }
 
 AudioManagerArgs AudioArgs(const GameSettings& settings, UserPreferenceManager& preferences) {
@@ -79,17 +82,19 @@ void StartServices() {
     const GameSettings& settings = Managers::Settings();
     UserPreferenceManager& preferences = Managers::Preferences();
 
-    preferences.Init({settings.SettingsVersion, settings.DeletePreferences});
+    preferences.Init({.SettingsVersion = settings.SettingsVersion, .DeletePreferences = settings.DeletePreferences});
     Managers::Http().Init(HttpArgs(settings, preferences));
-    Managers::WS().Init({settings.Host()});
+    Managers::WS().Init({.Host = settings.Host()});
     Managers::Auth().Init();
     ConnectSandbox();
     Managers::InApp().Init();
     Managers::Audio().Init(AudioArgs(settings, preferences));
-    Managers::Quality().Init({preferences.QualityIndex()});
+    Managers::Quality().Init({.QualityIndex = preferences.QualityIndex()});
     Managers::Products().Init();
-    Managers::TDebug().Init({settings.DebugLog, settings.WriteConnectionLog});
-    Managers::Ads().Init({settings.AdsAppIdIOS, settings.AdsAppIdAndroid, settings.AdsTestMode});
+    Managers::TDebug().Init({.IsLogEnabled = settings.DebugLog, .IsWritelogEnabled = settings.WriteConnectionLog});
+    Managers::Ads().Init({.GameIdAppStore = settings.AdsAppIdIOS,
+                          .GameIdGooglePlay = settings.AdsAppIdAndroid,
+                          .TestMode = settings.AdsTestMode});
     Managers::Analytics().Init();
     Managers::SocialApi().Init();
     Managers::WebSettings().Init();

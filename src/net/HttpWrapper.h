@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/ManagerArgs.h"
 #include "net/HttpBody.h"
 #include "net/HttpResponseResult.h"
 #include "records/TSession.h"
@@ -33,7 +34,7 @@ struct UserSpecialOffersList;
 struct UserVirtualGiftsDTO;
 struct WebSettingsDTO;
 
-struct HttpWrapperArgs {
+struct HttpWrapperArgs : ManagerArgs {
     /// Scheme and host, without a path.
     std::string Host;
     std::string ClientVersion;

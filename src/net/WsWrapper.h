@@ -7,12 +7,13 @@
 #include "base/Event.h"
 #include "base/Json.h"
 #include "engine/Component.h"
+#include "engine/ManagerArgs.h"
 #include "platform/net/WebSocket.h"
 #include "records/TSession.h"
 
 namespace tavik {
 
-struct WsWrapperArgs {
+struct WsWrapperArgs : ManagerArgs {
     /// The REST client's host; the websocket's scheme follows from its scheme.
     std::string Host;
 };

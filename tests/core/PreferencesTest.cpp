@@ -81,6 +81,7 @@ TEST_F(Preferences, TheLegacySignInIsCarriedOverWithItsPasswordKeptSecret) {
     EXPECT_EQ(Prefs().LegacyEmail(), "old@example.com");
     EXPECT_EQ(Prefs().LegacyPassword(), "hunter2");
     EXPECT_THAT(*ReadWholeFile(game.Folder / "preferences.json") + game.Log.Text(), Not(HasSubstr("hunter2")));
+    EXPECT_FALSE(game.Log.Contains("old@example.com"));
 }
 
 TEST_F(Preferences, ABlankLegacyEmailIsNoSignIn) {

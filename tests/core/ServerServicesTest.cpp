@@ -59,6 +59,18 @@ TEST_F(Services, TheCatalogueIsFetchedUntilItComesAndServesFromTheStoreAfterward
     EXPECT_EQ(ProductListManager::GetNameLocalized(*oak), "Дуб");
 }
 
+TEST_F(Services, APackIsWorthThePricesOfTheProductsThatTheCatalogueKnows) {
+    Managers::Preferences().SetSkusList(
+        {{.productId = "chips", .priceValue = 2}, {.productId = "oak", .priceValue = 0.5f}});
+    game.Server->Answer(kProducts, R"({
+        "products": [{"id": "1", "codename": "chips"}, {"id": "2", "codename": "oak"}, {"id": "3", "codename": "free"}],
+        "products_packs": [{"codename": "starter", "products_pack_items":
+            [{"product_id": 1}, {"product_id": 9}, {"product_id": 2}, {"product_id": 3}]}]})");
+    game.Run(2);
+    EXPECT_EQ(Managers::Products().TotalProductsPackCost("starter"), 2.5f);
+    EXPECT_EQ(Managers::Products().TotalProductsPackCost("unknown"), 0);
+}
+
 TEST_F(Services, TheBalanceIsReadAgainAfterWhateverMayChangeIt) {
     game.Server->Answer("/api/users/chips", R"({"amount": 70})");
     CurrencyManager& chips = Managers::Currency();

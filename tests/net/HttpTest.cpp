@@ -16,7 +16,7 @@ struct Http : NetworkTest {
         InstallNetwork(app, MakeHttpTransport(trusted));
         DebugLog::Instance().IsLogEnabled = true;
         session.AccessToken = "secret-token";
-        http.Init({host, "1.2.3", [this] { return session; }});
+        http.Init({.Host = host, .ClientVersion = "1.2.3", .ReadSession = [this] { return session; }});
     }
 
     HttpResponseResult Get(const std::string& url) {
@@ -201,6 +201,13 @@ TEST_F(Http, WhatCountsAsSuccess) {
         ASSERT_TRUE(Await([&] { return answered; }));
         ++i;
     }
+}
+
+TEST_F(Http, NotModifiedIsASuccessAndNoContentIsNot) {
+    const Loopback server([](Peer& peer) { peer.Reply(std::stoi(peer.ReadRequest().Line.substr(5, 3)), ""); });
+    Start("");
+    EXPECT_TRUE(Get(server.Address() + "/304").Success);
+    EXPECT_FALSE(Get(server.Address() + "/204").Success);
 }
 
 TEST_F(Http, ARequestWithoutAWholeReplyFails) {

@@ -24,7 +24,7 @@ struct Socket : NetworkTest {
 
     void Connect(const Loopback& server, const std::string& trusted = "") {
         InstallNetwork(app, MakeHttpTransport(), MakeWebSocketTransport(trusted));
-        ws.Init({server.Address()});
+        ws.Init({.Host = server.Address()});
         ws.SetSession(TSession(Json::Parse(R"({"data": {"user_id": 7, "jwt": "secret+token"}})")));
         ws.Connect();
     }

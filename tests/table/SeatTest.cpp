@@ -65,6 +65,14 @@ TEST_F(SeatTest, ALongPenaltySkipsTheFirstWarningAndNoTimeLeftSkipsBoth) {
     EXPECT_THAT(host.Calls, ElementsAre("your turn"));
 }
 
+TEST_F(SeatTest, ATavikLeadWithoutASuitDemandsNoCards) {
+    for (const CardSuit none : {CardSuit::suit_I, CardSuit::suit_T}) {
+        Seat(2).SetHit(Named("15_T", 6, TavikOption::TakeMax, none), CardSuit::suit_T, false);
+        EXPECT_EQ(Seat(2).BalloonPhraseAnimator->TextMesh2->Text(), "I name no suit");
+        EXPECT_THAT(host.Calls.back(), HasSubstr("P2 leads a Tavik and names no suit"));
+    }
+}
+
 TEST_F(SeatTest, ATavikDemandStaysUpAndKeepsPhrasesOut) {
     BalloonPhraseAnimator& balloon = *Seat(2).BalloonPhraseAnimator;
     const CardValue tavik = Named("15_T", 6, TavikOption::TakeMax, CardSuit::suit_H);

@@ -5,6 +5,7 @@
 
 #include "base/Event.h"
 #include "engine/Component.h"
+#include "engine/ManagerArgs.h"
 #include "platform/sound/Mixer.h"
 
 namespace tavik {
@@ -12,7 +13,7 @@ namespace tavik {
 class AudioMusicPlayer;
 class AudioPlayer;
 
-struct AudioManagerArgs {
+struct AudioManagerArgs : ManagerArgs {
     bool SoundsEnabled = true;
     bool MusicEnabled = true;
     float SoundsVolume = 1;

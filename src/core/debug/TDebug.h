@@ -4,10 +4,11 @@
 
 #include "engine/Component.h"
 #include "engine/DebugLog.h"
+#include "engine/ManagerArgs.h"
 
 namespace tavik {
 
-struct TDebugManagerArgs {
+struct TDebugManagerArgs : ManagerArgs {
     bool IsLogEnabled = false;
     bool IsWritelogEnabled = false;
 };

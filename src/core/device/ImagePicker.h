@@ -13,6 +13,7 @@ class ImagePicker : public Component {
 public:
     static constexpr int kMaxTextureSize = 1024;
 
+    void Init() {}
     /// No call comes when the player cancels or the file is no picture. Only the latest callback is kept.
     void Pick(Callback<const Picture&> picked);
 

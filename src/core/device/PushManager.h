@@ -42,6 +42,7 @@ public:
     Received ReceivedCurrencyGift;
     Received ReceivedNewMessage;
 
+    void Init() {}
     void ParseNotification(std::string_view payload, bool opened);
     void Auth_PassedAuthorization();
     /// Once a day at most, and only for a player who is signed in.

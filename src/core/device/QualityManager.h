@@ -2,10 +2,11 @@
 
 #include "base/Event.h"
 #include "engine/Component.h"
+#include "engine/ManagerArgs.h"
 
 namespace tavik {
 
-struct QualityManagerArgs {
+struct QualityManagerArgs : ManagerArgs {
     int QualityIndex = 0;
 };
 

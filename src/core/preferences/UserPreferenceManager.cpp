@@ -40,7 +40,7 @@ std::optional<LegacySignIn> FindLegacySignIn(const KeyValueStore& store) {
     const Json record = Json::Parse(store.Text(kEarlierRecord).value_or(""));
     if (!record.Has("email")) return std::nullopt;
     const LegacySignIn signIn{record["email"].Text(), record["password"].Text()};
-    log::Info("Has email legacy: {}", signIn.Email);
+    log::Info("Has email legacy: ***");  // an address never goes to a log
     return IsBlank(signIn.Email) ? std::nullopt : std::optional(signIn);
 }
 

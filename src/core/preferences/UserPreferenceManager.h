@@ -10,6 +10,7 @@
 #include "core/preferences/SkuInfo.h"
 #include "core/preferences/TLanguage.h"
 #include "engine/Component.h"
+#include "engine/ManagerArgs.h"
 #include "platform/graphics/Picture.h"
 #include "records/AuthParams.h"
 #include "records/DlcPack.h"
@@ -22,7 +23,7 @@ enum class BotType;
 enum class GameRules;
 struct ChangeCurrencyArgs;
 
-struct UserPreferenceManagerArgs {
+struct UserPreferenceManagerArgs : ManagerArgs {
     int SettingsVersion = 1;
     bool DeletePreferences = false;
 };

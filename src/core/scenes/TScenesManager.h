@@ -18,6 +18,7 @@ inline constexpr std::string_view kServerUnavailable = "legacy server unavailabl
 /// Switches between the game's scenes.
 class TScenesManager : public Component {
 public:
+    void Init() {}
     /// The scene is replaced at the end of this frame.
     void LoadScene(std::string_view name);
     /// Lets this frame be shown first.

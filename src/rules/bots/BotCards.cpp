@@ -75,6 +75,10 @@ Choice Lowest(const CardList& cards, CardSuit trump) {
     return Fold(cards, trump, GameHelperCards::MinCard);
 }
 
+Choice MinNotTavik(const CardList& cards, CardSuit trump) {
+    return Lowest(FilterNotTavik(cards), trump);
+}
+
 CardSuit RandomSuit(Random& dice, CardSuit last) {
     return static_cast<CardSuit>(dice.Range(static_cast<int>(CardSuit::suit_C), static_cast<int>(last) + 1));
 }

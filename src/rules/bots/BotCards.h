@@ -29,6 +29,7 @@ Choice First(const CardList& cards);
 Choice AnyOf(const CardList& cards, Random& dice);
 Choice Highest(const CardList& cards, CardSuit trump);
 Choice Lowest(const CardList& cards, CardSuit trump);
+Choice MinNotTavik(const CardList& cards, CardSuit trump);
 
 /// A suit from clubs up to `last`.
 CardSuit RandomSuit(Random& dice, CardSuit last = CardSuit::suit_H);

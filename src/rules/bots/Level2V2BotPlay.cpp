@@ -164,7 +164,7 @@ private:
         return Highest(FilterNotTavik(cards), _trump);
     }
 
-    Choice FindMinNotTavik(const CardList& cards) const { return Lowest(FilterNotTavik(cards), _trump); }
+    Choice FindMinNotTavik(const CardList& cards) const { return MinNotTavik(cards, _trump); }
     Choice FindMaxNotNotTrumpTavik(const CardList& cards) const { return Highest(FilterPlain(cards, _trump), _trump); }
     Choice TrickOrRandomNotTavik(const Choice& card) { return card ? card : AnyOf(FilterNotTavik(_valid), _dice); }
     Choice TrickOrRandomNotT(const Choice& card) const { return card ? card : First(FilterNotTavik(_valid)); }

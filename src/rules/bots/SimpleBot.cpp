@@ -34,7 +34,7 @@ CardValue Checked(CardValue card, std::string_view complaint) {
 }
 
 CardValue GetMinCardNotT(const CardList& cards, CardSuit trump) {
-    return Checked(Lowest(FilterNotTavik(cards), trump).value_or(cards.front()), "GetMinCardNotT: Error");
+    return Checked(MinNotTavik(cards, trump).value_or(cards.front()), "GetMinCardNotT: Error");
 }
 
 CardValue GetMaxCardNotT(const CardList& cards, CardSuit trump) {

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/ManagerArgs.h"
 
 namespace tavik {
 
 class AdsChipsRewarded;
 
-struct AdsManagerArgs {
+struct AdsManagerArgs : ManagerArgs {
     std::string GameIdAppStore;
     std::string GameIdGooglePlay;
     bool TestMode = false;

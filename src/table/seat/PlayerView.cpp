@@ -136,9 +136,10 @@ void PlayerView::ShowBalloonPhraseImmutable(const std::string& receiverName, con
 void PlayerView::ShowTavikDemand(const CardValue& cardValue, CardSuit trumpSuit) {
     if (!cardValue.IsTavik() || !NamesSuit(cardValue.Option)) return;
     const CardSuit suit = cardValue.OptionSuit;
-    const char* term = cardValue.Option == TavikOption::Take ? "StatusChatMessage/TavikOptionTake"
-                       : suit == trumpSuit                   ? "StatusChatMessage/TavikOptionTakeMaxTrump"
-                                                             : "StatusChatMessage/TavikOptionTakeMax";
+    const char* term = !IsPlainSuit(suit)                      ? "StatusChatMessage/TavikOptionNoSuit"
+                       : cardValue.Option == TavikOption::Take ? "StatusChatMessage/TavikOptionTake"
+                       : suit == trumpSuit                     ? "StatusChatMessage/TavikOptionTakeMaxTrump"
+                                                               : "StatusChatMessage/TavikOptionTakeMax";
     ShowBalloonPhraseImmutable({}, Translate(term, SuitText(suit), ColoredSuitSymbol(suit)));
 }
 
@@ -183,6 +184,8 @@ void PlayerView::EndTurn() {
 std::string PlayerView::DescribeOption(const CardValue& tavik) const {
     const std::string name = Label::Escape(_userItem.Username);
     const CardSuit suit = tavik.OptionSuit;
+    // A bot may lead a Tavik card without naming any of the four suits.
+    if (NamesSuit(tavik.Option) && !IsPlainSuit(suit)) return Translate("StatusBar/TavikOptionNoSuit", name);
     switch (tavik.Option) {
         case TavikOption::PutUnder: return Translate("StatusBar/TavikOptionPutUnder", name);
         case TavikOption::TakeMax:

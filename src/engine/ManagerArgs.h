@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tavik {
+
+/// The base of the records that services are started with. They stay aggregates: `Init({.Host = host})`.
+struct ManagerArgs {};
+
+}  // namespace tavik
