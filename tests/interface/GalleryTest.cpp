@@ -2,6 +2,8 @@
 
 #include "core/ui/Kit.h"
 #include "core/ui/popups/PopupController.h"
+#include "engine/draw/CardMesh.h"
+#include "engine/draw/Display.h"
 #include "support/TestView.h"
 
 namespace tavik {
@@ -76,6 +78,26 @@ TEST(Kit, CutsNothingOffOnAnyScreenInAnyLanguage) {
         view.Picture(fmt::format("kit-dialog-{}", language));
         EXPECT_THAT(view.Tree(), testing::Not(testing::HasSubstr("(cut off)")));
     }
+}
+
+TEST(Kit, ABentCardTurnsFromItsBackToItsFace) {
+    constexpr Color kFelt = Color::Hex(0x17594A);
+    TestView view(Screen::kTableUnits);
+    App().Root().AddChild().Add<Canvas>(-1).Owner().Add<Shape>(kFelt);
+    for (const float step : {0.0f, 1.0f, 2.0f, 3.0f, 4.0f}) {
+        Node& node = App().Root().AddChild().SetSize({180, 265}).SetLocalPosition({(step - 2) * 215, 0});
+        auto& card = node.SetLocalEulerAngles({0, step * 45, 0}).Add<CardMesh>();
+        card.SetBack(Sprite::Art("decks/deck_standard/rank_I suit_I"));
+        card.SetFace(Sprite::Art("decks/deck_standard/rank_Q suit_H"));
+        node.Add<MeshBend>().SetAngle(80);
+    }
+    view.Picture("kit-turning-card");
+
+    // Seen edge on, a flat card would be a line.
+    const Picture shot = Display::Capture();
+    int covered = 0;
+    for (int x = -60; x < 60; ++x) covered += shot.At(shot.Width() / 2 + x, shot.Height() / 2) != shot.At(0, 0);
+    EXPECT_GT(covered, 15);
 }
 
 }  // namespace
