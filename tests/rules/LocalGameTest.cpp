@@ -113,8 +113,11 @@ TEST_P(RandomPlay, KeepsEveryInvariant) {
 
 INSTANTIATE_TEST_SUITE_P(RuleSets, RandomPlay,
                          testing::Values(std::pair(GameRules::Classic, false), std::pair(GameRules::Yard, false),
-                                         std::pair(GameRules::Negative, true), std::pair(GameRules::Custom, true)),
-                         [](const auto& info) { return std::string(NameOf(info.param.first)); });
+                                         std::pair(GameRules::Classic, true), std::pair(GameRules::Negative, false),
+                                         std::pair(GameRules::Custom, true)),
+                         [](const auto& info) {
+                             return std::string(NameOf(info.param.first)) + (info.param.second ? "Short" : "Full");
+                         });
 
 TEST_F(LocalGame, ASaveThatIsNoPossibleGameDoesNotLoad) {
     SinglePlayerGame game(app.Dice());

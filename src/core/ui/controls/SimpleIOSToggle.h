@@ -18,6 +18,8 @@ public:
     Ref<Graphic> BackOff;
     float OffX = 0;
     float OnX = 0;
+    /// A note for the owner; the switch itself starts from `SetOn`.
+    bool InitialValue = true;
 
     bool IsOn() const { return _isOn; }
     /// Shows the state at once.
