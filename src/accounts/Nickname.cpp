@@ -29,10 +29,6 @@ void ApplyNicknameRule(TextInput& field) {
     if (const std::string nickname = ToNickname(field.Text()); nickname != field.Text()) field.SetText(nickname);
 }
 
-void KeepNickname(TextInput& field) {
-    field.Changed.Subscribe(field, [&field] { ApplyNicknameRule(field); });
-}
-
 std::string GuestName() {
     return Translate("Popup/AuthGuest/Guest");
 }

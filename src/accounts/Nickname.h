@@ -15,9 +15,6 @@ std::string ToNickname(std::string_view text);
 /// Leaves in the field what is a nickname of its text.
 void ApplyNicknameRule(TextInput& field);
 
-/// Has the field hold nothing but a nickname, whatever is typed or pasted.
-void KeepNickname(TextInput& field);
-
 /// The name of a player who has not chosen one, in the current language.
 std::string GuestName();
 

@@ -5,6 +5,7 @@
 #include "drive/Autoplay.h"
 #include "engine/Node.h"
 #include "journeys/Journey.h"
+#include "support/CardsInUse.h"
 #include "table/TavikGame.h"
 #include "table/seat/PlayerHand.h"
 #include "table/seat/PlayerView.h"
@@ -16,11 +17,6 @@ namespace {
 
 TavikGame& Game() {
     return *TavikGame::Instance();
-}
-
-int CardsInUse() {
-    const auto& cards = PoolManager::GetPoolParts().front().ferula->GetAllObjects();
-    return static_cast<int>(std::ranges::count_if(cards, [](const auto& card) { return card->Owner().IsActive(); }));
 }
 
 class TableJourney : public Journey {

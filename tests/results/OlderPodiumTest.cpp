@@ -70,10 +70,7 @@ TEST_F(OlderPodiumTest, ItemisesARatingGameAndScrollsTheLadderToThePlayer) {
     EXPECT_NEAR(own.WorldRect().Center().y, Podium.LadderScroll->Owner().WorldRect().Center().y, 1);
 
     Player.Until("an advertisement to load", [] { return Managers::Ads().IsReadyRewarded(); });
-    Player.Tap("OlderPodium/AdsBonus");
-    Player.Wait(6);
-    Player.Tap("SandboxAd/Close");
-    Player.Wait(0.1);
+    WatchAdvertisement("OlderPodium/AdsBonus");
     EXPECT_EQ(Table.BonusRequests, 1);
     EXPECT_FALSE(Player.Sees("OlderPodium/AdsBonus"));
 }

@@ -74,10 +74,7 @@ TEST_F(PodiumTest, ARatingGameCountsUpAndShowsItsRewards) {
     EXPECT_FALSE(Player.Sees("Place2/AdsBonus"));
     EXPECT_EQ(Table.Openings, 1);
 
-    Player.Tap("AdsBonus");
-    Player.Wait(6);
-    Player.Tap("SandboxAd/Close");
-    Player.Wait(0.1);
+    WatchAdvertisement("AdsBonus");
     EXPECT_EQ(Table.BonusRequests, 1);
     EXPECT_FALSE(Player.Sees("AdsBonus"));
 

@@ -125,4 +125,11 @@ std::string ResultsScene::PicturesIn(const Node& node) {
     return Join(names, " ");
 }
 
+void ResultsScene::WatchAdvertisement(const std::string& button) {
+    Player.Tap(button);
+    Player.Wait(6);
+    Player.Tap("SandboxAd/Close");
+    Player.Wait(0.1);
+}
+
 }  // namespace tavik

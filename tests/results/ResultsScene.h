@@ -28,6 +28,9 @@ protected:
     /// The names of the pictures that are drawn at and below a node, less their variants, with blanks between.
     static std::string PicturesIn(const Node& node);
 
+    /// Taps the button, sits through the advertisement that it starts and closes that.
+    void WatchAdvertisement(const std::string& button);
+
     struct Notes {
         bool HasHelper = false;
         int Exits = 0, Rematches = 0, BonusRequests = 0, Openings = 0;

@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "engine/draw/Screen.h"
 #include "rules/GameHelper.h"
+#include "support/CardsInUse.h"
 #include "support/TestGame.h"
 #include "table/TableHost.h"
 #include "table/TableViews.h"
@@ -99,11 +100,6 @@ protected:
         std::vector<std::string> codes;
         for (const auto& card : cards) codes.push_back(card->Value().GetCode());
         return codes;
-    }
-
-    static long CardsInUse() {
-        return std::ranges::count_if(PoolManager::GetPoolParts().at(0).ferula->GetAllObjects(),
-                                     [](const auto& card) { return card->Owner().IsActive(); });
     }
 
     /// Whether the double-sided body has its face to the viewer.

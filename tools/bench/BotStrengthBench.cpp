@@ -54,7 +54,7 @@ private:
                                                                                (_game.*make)(seat, move);
                                                                                answered = true;
                                                                            }});
-        while (!answered) App().Step(0.3);
+        while (!answered) App().Step(0.3);  // NOLINT(bugprone-infinite-loop): a step brings the answer
     }
 
     SinglePlayerGame _game{App().Dice()};

@@ -29,11 +29,6 @@ constexpr const char* kTrumpChoices[] = {"Trump-suit_H", "Trump-suit_S", "NoTrum
 constexpr const char* kLeadingOptions[] = {"TakeMax-suit_D", "TakeMax-suit_C", "Take-suit_H", "Take-suit_S"};
 constexpr const char* kFollowingOptions[] = {"FollowingOptionPanel/Win", "PutUnder"};
 
-template <class Items>
-auto AnyOf(const Items& items, Random& dice) {
-    return items[dice.Range(0, CountOf(items))];
-}
-
 /// Shown, and not fading away.
 bool IsOpen(const Component& panel) {
     const auto* content = panel.Owner().GetInChildren<CanvasGroup>();
@@ -89,7 +84,7 @@ Card* Autoplay::PlayableCard() {
     const Cards& hand = TavikGame::Instance()->Players.front()->Hand->GetCards();
     const Cards playable = Filtered(hand, [](const Ref<Card>& card) { return card->IsValid(); });
     const bool settled = !FindIf(hand, [](const Ref<Card>& card) { return card->IsAnimated(); });
-    return playable.empty() || !settled ? nullptr : AnyOf(playable, _dice).Get();
+    return playable.empty() || !settled ? nullptr : _dice.Pick(playable).Get();
 }
 
 void Autoplay::DragToTable(const Card& card) {
@@ -102,18 +97,18 @@ bool Autoplay::Bid(TavikGame& game) {
     const auto allowed = Filtered(game.OrderPanel->Buttons,
                                   [](const Ref<Button>& bid) { return bid->IsEnabled() && bid->IsInteractable(); });
     if (allowed.empty()) throw DriveError("the panel allows no bid");
-    _pilot.Tap(AnyOf(allowed, _dice)->Owner().Name());
+    _pilot.Tap(_dice.Pick(allowed)->Owner().Name());
     return true;
 }
 
 bool Autoplay::Choose(TavikGame& game) {
     if (IsOpen(*game.PickTrumpSuitPanel)) {
-        _pilot.Tap(AnyOf(kTrumpChoices, _dice));
+        _pilot.Tap(_dice.Pick(kTrumpChoices));
     } else if (IsOpen(*game.SelectTavikOptionPanelFirst)) {
-        _pilot.Tap(AnyOf(kLeadingOptions, _dice));
+        _pilot.Tap(_dice.Pick(kLeadingOptions));
     } else if (IsOpen(*game.SelectTavikOptionPanel)) {
         const bool hinted = game.SelectTavikOptionPanel->TutorialHint->IsActive();
-        _pilot.Tap(hinted ? kFollowingOptions[0] : AnyOf(kFollowingOptions, _dice));
+        _pilot.Tap(hinted ? kFollowingOptions[0] : _dice.Pick(kFollowingOptions));
     } else {
         return false;
     }

@@ -62,7 +62,7 @@ void SoundsOnOff::SwitchSounds() {
     OnEnabled();
 }
 
-void SoundsOnOff::OnEnabled() {
+void SoundsOnOff::OnEnabled() {  // NOLINT(bugprone-virtual-near-miss)
     if (image) image->SetSprite(Managers::Audio().MusicEnabled() ? soundOn : soundOff);
 }
 

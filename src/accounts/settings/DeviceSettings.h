@@ -35,7 +35,7 @@ public:
     void SwitchMusic();
     void SwitchSounds();
     /// Refreshes the picture.
-    void OnEnabled();
+    void OnEnabled();  // NOLINT(bugprone-virtual-near-miss): not meant to be OnEnable
 
     void Start() override { OnEnabled(); }
 };

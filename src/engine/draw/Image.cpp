@@ -1,7 +1,5 @@
 #include "engine/draw/Image.h"
 
-#include <array>
-
 #include "engine/Node.h"
 #include "engine/draw/Meshes.h"
 #include "engine/draw/Painter.h"
@@ -36,11 +34,6 @@ Image& Image::SetFit(Fit fit) {
     return *this;
 }
 
-Image& Image::SetSlices(float border) {
-    Change(_sliceBorder, border);
-    return *this;
-}
-
 Image& Image::SetNativeSize() {
     if (_sprite) Owner().SetSize(_sprite.Size());
     return *this;
@@ -49,7 +42,6 @@ Image& Image::SetNativeSize() {
 void Image::Draw(Painter& painter) const {
     const Rect area = painter.Area();
     if (!_sprite || !painter.CanSee(area)) return;
-    if (_sliceBorder > 0) return DrawSliced(painter);
 
     const Rect whole = Fitted(_sprite.Size(), area, _fit);
     const float resting = painter.RestingScale();
@@ -59,32 +51,6 @@ void Image::Draw(Painter& painter) const {
         AddQuad(mesh, area, GetColor(), UvOf(area, whole, raster.Uv));
     } else {
         AddQuad(mesh, raster.Around(whole), GetColor());
-    }
-    Deform(mesh, area);
-    painter.Draw(std::move(mesh), raster.Texture);
-}
-
-void Image::DrawSliced(Painter& painter) const {
-    const Rect area = painter.Area();
-    const Vec2 natural = _sprite.Size();
-    const float resting = painter.RestingScale();
-    const Sprite::Raster raster = _sprite.Rasterize(natural * resting, painter.PixelScale() / resting);
-
-    const auto cuts = [](Rect rect, float border) {
-        const Vec2 inset{border, border};
-        return std::array{rect.Min(), rect.Min() + inset, rect.Max() - inset, rect.Max()};
-    };
-    const Rect source = Rect::Between({}, natural);
-    const auto from = cuts(source, _sliceBorder);
-    const auto to = cuts(area, std::min({_sliceBorder, area.width / 2, area.height / 2}));
-    Mesh mesh;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const auto cell = [&](const auto& at) {
-                return Rect::Between({at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y});
-            };
-            AddQuad(mesh, cell(to), GetColor(), UvOf(cell(from), source, raster.Uv));
-        }
     }
     Deform(mesh, area);
     painter.Draw(std::move(mesh), raster.Texture);

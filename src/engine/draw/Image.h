@@ -18,8 +18,6 @@ public:
     const Sprite& GetSprite() const { return _sprite; }
     Image& SetSprite(const Sprite& sprite);
     Image& SetFit(Fit fit);
-    /// Keeps a border of so many units at its natural size and stretches the middle; 0 turns that off.
-    Image& SetSlices(float border);
     /// Gives the node the sprite's own size.
     Image& SetNativeSize();
 
@@ -30,11 +28,8 @@ protected:
     virtual void Deform(Mesh& /*mesh*/, Rect /*area*/) const {}
 
 private:
-    void DrawSliced(Painter& painter) const;
-
     Sprite _sprite;
     Fit _fit = Fit::Contain;
-    float _sliceBorder = 0;
 };
 
 /// An image that leans: its top edge is pushed sideways and its right edge upwards, each by an angle in degrees.

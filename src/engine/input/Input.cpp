@@ -141,7 +141,6 @@ void Input::BeginDrag() {
 
 void Input::Release(bool mayClick) {
     if (!std::exchange(_isHeld, false)) return;
-    _wasReleased = true;
     if (const auto dragged = std::exchange(_dragged, nullptr); dragged && dragged->IsLive()) {
         dragged->OnEndDrag(_pointer);
     }
@@ -162,7 +161,7 @@ void Input::Notify(Node* node, void (PointerHandler::*notification)(const Pointe
 }
 
 void Input::EndFrame() {
-    _wasPressed = _wasReleased = false;
+    _wasPressed = false;
     _keys.clear();
 }
 

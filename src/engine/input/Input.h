@@ -19,7 +19,6 @@ public:
     /// In world units.
     Vec2 PointerPosition() const { return _pointer.Position; }
     bool WasPointerPressed() const { return _wasPressed; }
-    bool WasPointerReleased() const { return _wasReleased; }
     bool IsPointerHeld() const { return _isHeld; }
     /// Whether the latest press was taken by the interface, so that the world beneath it should stay out of it.
     bool WasPressOnInterface() const { return _pressWasTaken; }
@@ -49,7 +48,6 @@ private:
 
     PointerEvent _pointer;
     bool _wasPressed = false;
-    bool _wasReleased = false;
     bool _isHeld = false;
     bool _pressWasTaken = false;
     std::vector<std::string> _keys;

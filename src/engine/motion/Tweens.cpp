@@ -74,10 +74,6 @@ Tween LocalMove(Ref<Node> node, Vec3 to, float seconds) {
     return Property(std::move(node), &Node::LocalPosition, &Node::SetLocalPosition, to, seconds);
 }
 
-Tween LocalMoveX(Ref<Node> node, float to, float seconds) {
-    return Coordinate(std::move(node), &Node::LocalPosition, &Node::SetLocalPosition, &Vec3::x, to, seconds);
-}
-
 Tween LocalMoveY(Ref<Node> node, float to, float seconds) {
     return Coordinate(std::move(node), &Node::LocalPosition, &Node::SetLocalPosition, &Vec3::y, to, seconds);
 }
@@ -111,14 +107,6 @@ Tween Scale(Ref<Node> node, float to, float seconds) {
 
 Tween Scale(Ref<Node> node, Vec3 to, float seconds) {
     return Property<Node, Vec3, Node&>(std::move(node), &Node::LocalScale, &Node::SetLocalScale, to, seconds);
-}
-
-Tween ScaleX(Ref<Node> node, float to, float seconds) {
-    return Coordinate<Vec3>(std::move(node), &Node::LocalScale, &Node::SetLocalScale, &Vec3::x, to, seconds);
-}
-
-Tween ScaleY(Ref<Node> node, float to, float seconds) {
-    return Coordinate<Vec3>(std::move(node), &Node::LocalScale, &Node::SetLocalScale, &Vec3::y, to, seconds);
 }
 
 Tween Rotate(Ref<Node> node, Vec3 to, float seconds) {

@@ -28,7 +28,6 @@ Tween MoveY(Ref<Node> node, float to, float seconds);
 Tween MoveZ(Ref<Node> node, float to, float seconds);
 
 Tween LocalMove(Ref<Node> node, Vec3 to, float seconds);
-Tween LocalMoveX(Ref<Node> node, float to, float seconds);
 Tween LocalMoveY(Ref<Node> node, float to, float seconds);
 
 // Anchored position.
@@ -42,8 +41,6 @@ Tween MoveAnchors(Ref<Node> node, Vec2 min, Vec2 max, float seconds);
 
 Tween Scale(Ref<Node> node, float to, float seconds);
 Tween Scale(Ref<Node> node, Vec3 to, float seconds);
-Tween ScaleX(Ref<Node> node, float to, float seconds);
-Tween ScaleY(Ref<Node> node, float to, float seconds);
 
 /// Each Euler angle takes the shorter way round.
 Tween Rotate(Ref<Node> node, Vec3 to, float seconds);

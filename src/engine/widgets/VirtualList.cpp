@@ -32,7 +32,8 @@ void VirtualList::Refresh(int count) {
 }
 
 void VirtualList::JumpTo(int index, float rowsAbove) {
-    Scroller().SetOffset((static_cast<float>(index / Columns()) - rowsAbove) * _options.RowHeight);
+    const int row = index / Columns();
+    Scroller().SetOffset((static_cast<float>(row) - rowsAbove) * _options.RowHeight);
 }
 
 void VirtualList::SetOptions(ListOptions options) {
@@ -80,8 +81,9 @@ void VirtualList::Place(Node& cell, int index) const {
     const Insets& padding = _options.Padding;
     const float pitch = (Owner().Size().x - padding.Size().x + _options.Gap) / static_cast<float>(Columns());
     const Vec2 size{pitch - _options.Gap, _options.RowHeight - _options.Gap};
-    const Vec2 corner{padding.Left + static_cast<float>(index % Columns()) * pitch,
-                      padding.Top + static_cast<float>(index / Columns()) * _options.RowHeight};
+    const int row = index / Columns(), column = index % Columns();
+    const Vec2 corner{padding.Left + static_cast<float>(column) * pitch,
+                      padding.Top + static_cast<float>(row) * _options.RowHeight};
     cell.SetAnchors(align::TopLeft, align::TopLeft).SetPivot(align::Center).SetSizeDelta(size);
     cell.SetAnchoredPosition((corner + size / 2) * Vec2{1, -1});
 }

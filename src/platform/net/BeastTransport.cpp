@@ -235,7 +235,7 @@ public:
         asio::post(_network->context, [link = _link] { link->Start(); });
     }
 
-    ~BeastSocket() override {
+    ~BeastSocket() override {  // NOLINT(bugprone-exception-escape): posting fails only for want of memory
         if (_link) asio::post(_network->context, [link = std::move(_link)] { link->Close(); });
     }
 

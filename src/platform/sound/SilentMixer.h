@@ -23,7 +23,6 @@ public:
 
     /// The clips that were started most recently, oldest first.
     const std::deque<std::string>& Played() const { return _played; }
-    void ForgetPlayed() { _played.clear(); }
     /// What would be heard now, oldest first.
     std::vector<Playback> Playing() const;
 

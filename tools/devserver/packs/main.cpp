@@ -34,7 +34,8 @@ void DrawCentred(cairo_t* canvas, std::string_view emoji, int side) {
     }
     PangoRectangle ink;
     pango_layout_get_pixel_extents(layout.get(), &ink, nullptr);
-    cairo_move_to(canvas, (side - ink.width) / 2 - ink.x, (side - ink.height) / 2 - ink.y);
+    const int left = (side - ink.width) / 2, top = (side - ink.height) / 2;
+    cairo_move_to(canvas, left - ink.x, top - ink.y);
     pango_cairo_show_layout(canvas, layout.get());
 }
 

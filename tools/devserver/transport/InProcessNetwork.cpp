@@ -77,7 +77,10 @@ public:
         const auto url = Url::Parse(options.Url);
         if (!url || network._offline) {
             Post([this] { Failed.Raise(0, ""); });
-        } else if ((_connection = network._server.Connect(RequestFor(*url), std::bind_front(&Socket::Hand, this)))) {
+            return;
+        }
+        _connection = network._server.Connect(RequestFor(*url), std::bind_front(&Socket::Hand, this));
+        if (_connection) {
             Post([this] { Open(); });
         } else {
             Post([this] { Failed.Raise(status::kUnauthorized, "Unauthorized"); });
