@@ -50,6 +50,7 @@ void Journey::JoinShortGame(Driver& player) {
 
 void Journey::TearDown() {
     EXPECT_FALSE(Log.Contains("There is no term")) << "the log names it";
+    EXPECT_FALSE(Log.Contains("A label is cut off")) << "the log names it";
     if (!HasFailure()) return;
     fmt::print("The log:\n{}\n", Log.Text());
     for (Driver& player : _players) {

@@ -247,6 +247,7 @@ TEST_F(RoomJourney, OfTheOtherRefusalsOfAJoinOnlyThoseWithWordsAreShown) {
             RoomView::Instance()->RoomId(), code));
         UntilOut(player);
         ASSERT_EQ(player.Sees("RoomJoinError/Card"), *button != '\0');
+        if (*button) player.Picture(fmt::format("rooms-refused-{}", code));
         if (*button) Go(player, {fmt::format("RoomJoinError/{}", button).c_str()});
     }
     EXPECT_TRUE(Popups().IsOpen(PopupType::Shop));

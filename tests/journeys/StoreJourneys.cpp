@@ -110,6 +110,7 @@ TEST_F(StoreJourney, CancelsFailsAndThenBuysInTheSandbox) {
     maintenance = false;
 
     Pay("PremiumProfile/Buy");
+    player.Picture("store-thanks-premium");
     player.Tap("PurchaseSuccessPremium/Continue");
     EXPECT_EQ(me.PaidGroup, 1);
     EXPECT_TRUE(player.Sees("PremiumProfile/Yours"));
@@ -169,6 +170,7 @@ TEST_F(StoreJourney, OnlyAWatchedAdvertisementPaysUntilTheyAreUsedUp) {
         player.Tap("AdsReward/Watch");
         player.Wait(5.1);
         player.Tap("SandboxAd/Close");
+        if (watched == 0) player.Picture("store-reward");
         player.Tap("AdsRewardObtained/Collect");
         player.Wait(0.5);
         OpenStore();

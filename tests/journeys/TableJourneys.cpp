@@ -146,6 +146,8 @@ TEST_F(TableJourney, TheTutorialIsPlayedToItsEnd) {
     Managers::Preferences().SetSingleplayerTutorialEnabled(true);
     SitDown(player);
     EXPECT_EQ(Game().GameId(), "tutorial");
+    player.Until("Tutorial/Next");
+    player.Picture("tutorial-step");
 
     Autoplay hands(player);
     hands.PlayUntil([&] { return player.Sees("Bid0"); });
@@ -156,6 +158,7 @@ TEST_F(TableJourney, TheTutorialIsPlayedToItsEnd) {
     player.Wait(0.6);
     player.Picture("tutorial-tavik");
     hands.PlayGame();
+    player.Picture("tutorial-last-step");
     player.Tap("Tutorial/Finish");
     player.UntilScene(scenes::kMainMenu);
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "drive/Sight.h"
 #include "engine/Application.h"
@@ -153,6 +154,7 @@ void Pilot::Shot(const std::filesystem::path& file) {
 
 void Pilot::Picture(std::string_view name) {
     Wait(kSettleSeconds);  // with or without the picture, so that a test runs the same both ways
+    for (const std::string& label : sight::CutOffLabels()) log::Warning("A label is cut off in {}: {}", name, label);
     if (!std::getenv("TAVIK_SCREENS")) return;
     const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     Shot(programs.parent_path().parent_path() / "screens" / fmt::format("{}.png", name));

@@ -122,6 +122,15 @@ std::string TextOf(Node& node) {
     return Join(texts, "\n");
 }
 
+std::vector<std::string> CutOffLabels() {
+    std::vector<std::string> labels;
+    ForEachShown(App().Root(), [&labels](const Node& node) {
+        const Label* label = VisibleLabel(node);
+        if (label && label->IsCutOff()) labels.push_back(fmt::format("{} \"{}\"", node.Path(), label->Text()));
+    });
+    return labels;
+}
+
 std::optional<Vec2> PressPoint(Node& node) {
     const Rect part = VisiblePart(node);
     if (part.width < 0 || part.height < 0) return std::nullopt;

@@ -19,6 +19,8 @@ namespace sight {
 std::vector<Node*> Find(std::string_view name);
 /// The texts of the visible labels of a subtree, one a line.
 std::string TextOf(Node& node);
+/// The visible labels whose text does not fit, each as its path and its text.
+std::vector<std::string> CutOffLabels();
 
 /// A world point at which a press would land on the node, if there is one.
 std::optional<Vec2> PressPoint(Node& node);

@@ -87,7 +87,9 @@ void BuildLeagues(Node& parent, HallOfFameScreen& screen) {
 
 void BuildColumnTitles(Node& parent) {
     Node& row = ui::Row(parent, kColumns);
-    const auto title = [](Node& cell, const char* term) { ui::Caption(cell, term, {.OneLine = true}); };
+    const auto title = [](Node& cell, const char* term) {
+        ui::Caption(cell, term, {.Color = theme::kText, .OneLine = true});
+    };
     title(Cell(row, {}, kPlaceWidth), "MainMenu/HallOfFame/Place");
     title(ui::Grow(ui::Row(row, {.Padding = {22, 0}})), "MainMenu/HallOfFame/Player");
     title(Cell(row, {}, kPointsWidth), "MainMenu/Profile/Rating");

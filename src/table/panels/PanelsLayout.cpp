@@ -104,8 +104,9 @@ void AddBid(OrderPanel& panel, Node& grid, int bid) {
 
 /// A row of the deal's figures, ending at its parent's origin.
 std::pair<Label&, Label&> BuildFigure(Node& parent, std::string name, Words words, float height) {
-    Label& label = ui::At(ui::Text(parent, std::move(words), {.Size = 20, .OneLine = true}), align::Right,
-                          {-42, height}, Vec2{170, 30});
+    Label& label =
+        ui::At(ui::Text(parent, std::move(words), {.Size = 22, .Weight = FontWeight::Medium, .OneLine = true}),
+               align::Right, {-42, height}, Vec2{170, 30});
     Label& value =
         ui::At(ui::Heading(parent, {}, {.Name = std::move(name), .Weight = FontWeight::Bold, .Centered = true}),
                align::Right, {0, height}, Vec2{36, 32});

@@ -89,8 +89,8 @@ Node& Spinner(Node& parent, float size, Color color) {
 
 Node& EmptyLook(Node& parent, Words words, std::string_view icon) {
     Node& root = Column(parent, {.Gap = 12, .Padding = theme::kGap, .Along = Align::Center}).SetName("Empty");
-    Icon(root, icon, 64, theme::kMuted.WithAlpha(0.5f));
-    Paragraph(root, std::move(words), {.Name = "Message", .Color = theme::kMuted});
+    Icon(root, icon, 64, theme::kText.WithAlpha(0.4f));
+    Paragraph(root, std::move(words), {.Name = "Message", .Color = theme::kText.WithAlpha(0.8f)});  // legible on felt
     return root;
 }
 
