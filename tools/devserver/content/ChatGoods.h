@@ -84,7 +84,7 @@ inline constexpr Phrase kPhrases[] = {
     {509, "phrase_thinking", "play", {"Let me think…", "Дайте подумать…", "მაცადეთ, ვიფიქრო…"}},
     {510, "phrase_mine", "play", {"This one is mine", "Эта взятка моя", "ეს ხელი ჩემია"}},
     {511, "phrase_take_it", "play", {"Take it, please", "Забирайте", "წაიღეთ, გეთაყვა"}},
-    {512, "phrase_bold", "play", {"A bold bid!", "Смелый заказ!", "თამამი შეკვეთაა!"}},
+    {512, "phrase_bold", "play", {"A bold bid!", "Смелый заказ!", "თამამი განაცხადია!"}},
     {513, "phrase_cards", "play", {"What a hand!", "Ну и карты!", "ეს რა კარტია!"}},
     {514, "phrase_planned", "play", {"Just as planned", "Всё по плану", "ყველაფერი გეგმის მიხედვით"}},
     {515, "phrase_wow", "feelings", {"Wow!", "Ого!", "ვაა!"}},
