@@ -186,6 +186,8 @@ TEST_F(ScoreSheetTest, TheTutorialPagesThroughItsSlidesAndStartsOver) {
         Player.Picture("score-lesson-" + topic);
         Player.Tap(topic + "/Next");
     }
+    Player.Wait(1.5);
+    Player.Picture("score-lesson-Sums");
     Player.Tap("Sums/Back");
     Player.Tap("Premium/Skip");
     EXPECT_FALSE(Player.Sees("Examples"));
