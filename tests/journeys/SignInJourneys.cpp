@@ -130,6 +130,16 @@ TEST_F(SignInJourney, ANewProfileKeepsItsNamePictureAndCountry) {
     EXPECT_NE(Person().Picture, "");
 }
 
+TEST_F(SignInJourney, ANewProfileGetsTheFlagThatTheFormOpenedWith) {
+    Driver& player = PlayerAtSignIn();
+    player.Tap("Registration/Username");
+    player.Type("Anna");
+    player.Tap("CreateProfile");
+    Press(player, "GuestIOSAuth/Confirm");
+    player.UntilGone("GuestIOSAuth/Card");
+    EXPECT_EQ(Person().Country, "RUS");
+}
+
 TEST_F(SignInJourney, AGuestIsFoundAgainAfterAnExpiredTokenAndAfterAWipe) {
     Driver& player = NewGuest();
     Person().Tokens.clear();

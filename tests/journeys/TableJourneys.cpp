@@ -161,6 +161,7 @@ TEST_F(TableJourney, TheTutorialIsPlayedToItsEnd) {
     player.Picture("tutorial-last-step");
     player.Tap("Tutorial/Finish");
     player.UntilScene(scenes::kMainMenu);
+    EXPECT_TRUE(Managers::Preferences().DontShowTutorialMessage());
 }
 
 }  // namespace

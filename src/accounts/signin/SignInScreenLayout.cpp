@@ -54,7 +54,15 @@ Form BuildForm(Node& area, std::string name, Words title) {
     return {root, fields, panel};
 }
 
-void BuildCountryChoice(const Form& form, Node& row, AuthScreenAnimator& animator) {
+/// A guest's sign-up carries no country, so the one on the form follows it.
+void SendCountryAfterSignUp(ChooseCountry& countries) {
+    Managers::Auth().Unsubscribe(countries);
+    Managers::Auth().PassedAuthorization.Subscribe(countries, [&countries](const HttpResponseResult& result) {
+        if (IsNewAccount(result)) Managers::Http().SetCountry(countries.GetCountryCode(), {});
+    });
+}
+
+ChooseCountry& BuildCountryChoice(const Form& form, Node& row, AuthScreenAnimator& animator) {
     ChooseCountry& countries = BuildCountryList(form.Root);
     animator.ChooseCountry =
         countries.Owner().SetAnchors(align::BottomRight, align::TopRight).SetSizeDelta({kCountryListWidth, 0});
@@ -64,14 +72,8 @@ void BuildCountryChoice(const Form& form, Node& row, AuthScreenAnimator& animato
     ui::Pressable(flag).OnClick(countries,
                                 [&countries] { countries.Owner().IsActive() ? countries.Hide() : countries.Show(); });
     countries.CountryImage = ui::Art(flag, {}, {44, 33}).SetSprite(FlagOf(countries.GetCountryCode()));
-
-    // A guest's sign-up carries no country, so the chosen one follows it.
-    countries.OnCountryChanged.Subscribe(countries, [&countries] {
-        Managers::Auth().Unsubscribe(countries);
-        Managers::Auth().PassedAuthorization.Subscribe(countries, [&countries](const HttpResponseResult& result) {
-            if (IsNewAccount(result)) Managers::Http().SetCountry(countries.GetCountryCode(), {});
-        });
-    });
+    countries.OnCountryChanged.Subscribe(countries, [&countries] { SendCountryAfterSignUp(countries); });
+    return countries;
 }
 
 void BuildRegistration(Node& area, AuthScreenAnimator& animator, Node& block) {
@@ -89,8 +91,10 @@ void BuildRegistration(Node& area, AuthScreenAnimator& animator, Node& block) {
     Node& row = ui::Row(form.Panel, {.Gap = theme::kSmallGap});
     BuildGuestPicture(row, guest, 64);
     ui::BoxOf(ui::Grow(BuildGuestName(row, guest))).SetMinSize({0, theme::kControlHeight});
-    BuildCountryChoice(form, row, animator);
-    ui::QuietButton(form.Panel, "SignIn/CreateProfile").OnClick(guest, &HandleGuestIOS::AuthNew);
+    ChooseCountry& countries = BuildCountryChoice(form, row, animator);
+    ui::QuietButton(form.Panel, "SignIn/CreateProfile")
+        .OnClick(countries, [&countries] { SendCountryAfterSignUp(countries); })
+        .OnClick(guest, &HandleGuestIOS::AuthNew);
 }
 
 Node& BuildLogin(Node& area, AuthScreenAnimator& animator, Node& block) {

@@ -1,4 +1,6 @@
 #include "core/LiveTable.h"
+#include "core/Managers.h"
+#include "core/preferences/UserPreferenceManager.h"
 #include "core/ui/Kit.h"
 #include "core/ui/popups/GeneralPopups.h"
 #include "core/ui/popups/WarningPopupAnimation.h"
@@ -9,7 +11,10 @@ namespace tavik {
 namespace {
 
 constexpr int kStars = 5;
-constexpr float kTutorialWidth = 720;
+constexpr float kTutorialWidth = 920;
+/// A step sits between the trick and the player's hand, and hides neither.
+constexpr float kTutorialAboveHand = 108;
+constexpr float kTutorialButtonsWidth = 190;
 /// Light enough to follow on the table what the step talks about.
 constexpr float kTutorialDarkness = 0.25f;
 constexpr float kTutorialRise = 32;
@@ -25,7 +30,9 @@ Clip TutorialClip(const ui::DialogView& dialog, bool shows, float seconds) {
     return Clip().Animate({}, {{0, shows ? 0.0f : 1.0f}, {seconds, shows ? 1.0f : 0.0f}}, pose);
 }
 
-void LeaveTable() {
+/// Whoever has played the tutorial through is not offered it again.
+void FinishTutorial() {
+    Managers::Preferences().SetDontShowTutorialMessage(true);
     if (LiveTable* table = LiveTable::Instance()) table->ExitToMainMenu();
 }
 
@@ -54,14 +61,22 @@ PopupRateUs& BuildRateUsPopup(Node& parent) {
 PopupTutorial& BuildTutorialPopup(Node& parent) {
     const auto dialog = ui::Dialog<PopupTutorial>(parent, PopupType::Tutorial, {}, kTutorialWidth);
     PopupTutorial& popup = dialog.Popup;
-    popup.TitleLabel = dialog.Title;
-    dialog.Title.SetColor(theme::kGold).SetActive(true);
-    popup.MessageLabel = ui::Paragraph(dialog.Body, {}, {.Name = "Message"});
+    dialog.Content.Get<StackLayout>()->SetOptions(
+        {.Padding = {theme::kPadding, kTutorialAboveHand}, .Along = Align::End});
+    dialog.Card.Get<StackLayout>()->SetOptions({.Gap = 0, .Padding = {0, theme::kSmallGap}});
+    dialog.Title.Owner().Parent()->SetActive(false);
+    dialog.Actions.SetActive(false);
 
-    popup.CloseButton = ui::GoldButton(dialog.Actions, "Common/Next").OnClick(popup, &Popup::Hide).Owner();
-    popup.LastPanel = ui::Hidden(ui::Row(dialog.Actions, {.Across = Align::Fill, .Even = true}));
+    Node& row = ui::Row(dialog.Body, {.Gap = theme::kMargin});
+    Node& words = ui::Grow(ui::Column(row, {.Gap = 4}));
+    popup.TitleLabel = ui::Heading(words, {}, {.Name = "Title", .Color = theme::kGold});
+    popup.MessageLabel = ui::Text(words, {}, {.Name = "Message"});
+
+    Node& buttons = ui::Sized(ui::Column(row), {kTutorialButtonsWidth, 0});
+    popup.CloseButton = ui::GoldButton(buttons, "Common/Next").OnClick(popup, &Popup::Hide).Owner();
+    popup.LastPanel = ui::Hidden(ui::Column(buttons, {.Gap = theme::kSmallGap}));
     ui::QuietButton(*popup.LastPanel, "Popup/Tutorial/Rules", "menu_book").OnClick(popup, &PopupTutorial::ShowRules);
-    ui::GoldButton(*popup.LastPanel, "Popup/Tutorial/Finish").OnClick(popup, LeaveTable);
+    ui::GoldButton(*popup.LastPanel, "Popup/Tutorial/Finish").OnClick(popup, FinishTutorial);
 
     popup.PopupAnimation = dialog.Root.Add<ClipPlayer>();
     popup.PopupAnimation->AddClip(PopupTutorial::kShowClip, TutorialClip(dialog, true, 0.25f));
