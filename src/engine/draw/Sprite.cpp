@@ -18,7 +18,7 @@ constexpr float kLongestRaster = 4094;
 constexpr float kLongestExactRaster = 160;
 constexpr float kSmallestZoom = 0.125f;
 
-struct SpriteCache {
+struct SpriteCache : Object {
     std::map<std::string, Sprite, std::less<>> sprites;
 };
 
@@ -63,6 +63,13 @@ Sprite::Sprite(std::unique_ptr<Artwork> artwork, std::string name) {
 
 template <class Load>
 Sprite Sprite::Cached(std::string_view kind, std::string_view name, Load load) {
+    if (!App().Find<SpriteCache>()) {
+        // Each scene has pictures of its own, so those that a new one has not taken up are let go.
+        SpriteCache& cache = App().State<SpriteCache>();
+        App().SceneLoaded.Subscribe(cache, [&cache] {
+            std::erase_if(cache.sprites, [](const auto& entry) { return entry.second._source.use_count() == 1; });
+        });
+    }
     const auto [entry, isNew] = App().State<SpriteCache>().sprites.try_emplace(fmt::format("{}/{}", kind, name));
     if (isNew) entry->second = Sprite(load(), entry->first.substr(entry->first.rfind('/') + 1));
     return entry->second;
