@@ -235,6 +235,66 @@ TEST_F(SinglePlayer, AGameReachesItsPodiumHoweverOftenItIsLeftAndContinued) {
     EXPECT_NE(table->Podium.Users[2].Id, table->Podium.Users[4].Id);
 }
 
+/// A table that only notes when each record arrives, so that the server's own pace shows.
+TEST_F(SinglePlayer, PacesANewGameAndEachWayOfContinuingOne) {
+    // A short Yard game, dealt and bid, at four moments; the player is never asked for anything.
+    SinglePlayerGame game(app.Dice());
+    game.Initialize({}, 1, 3, GameRules::Yard, true);
+    game.GetDistribution();
+    game.PickTrump(CardSuit::suit_S);
+    game.GetDistribution();
+    game.GetWaitForOrder();
+    const std::string bidding = game.SaveGame();
+    while (game.IsNextForOrderAvailable()) game.MakeOrder(game.GetWaitForOrder().WaitFor, 0);
+    while (game.IsNextForHitAvailable()) {
+        const GameCommandDTO turn = game.GetWaitForHit();
+        game.MakeHit(turn.WaitFor, turn.TricksAvailable.at(0));
+    }
+    const std::string tricksDone = game.SaveGame();
+    game.GetResults();
+    const std::string scored = game.SaveGame();
+
+    const struct {
+        std::optional<std::string> save;
+        double until;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {std::nullopt, 10, {"snapshot 0.50", "draw 2.50"}},
+        {bidding, 0.7, {"snapshot 0.50", "turn 0.65"}},
+        {tricksDone, 6, {"snapshot 0.50", "results 0.65", "ready 5.65"}},
+        {scored, 3, {"snapshot 0.50", "ready 1.85"}},
+    };
+    for (const auto& [save, until, expected] : cases) {
+        node.DestroyChildren();
+        app.Step(0);
+        auto& server = node.AddChild().Add<SinglePlayerServer>();
+        const double start = app.Time().Time();
+        std::vector<std::string> heard;
+        const auto note = [&](std::string what) {
+            return LocalGameReceiver::Command{
+                *this, [&, what](const GameCommandDTO&) {
+                    heard.push_back(fmt::format("{} {:.2f}", what, app.Time().Time() - start));
+                }};
+        };
+        ASSERT_TRUE(server.Initizlization({.OnUpdateGameReceived = note("snapshot"),
+                                           .OnDrawLeaderReceived = note("draw"),
+                                           .OnUReadyCards = note("ready"),
+                                           .OnDealReceived = note("deal"),
+                                           .OnWaitForReceived = note("turn"),
+                                           .OnResultsReceived = note("results"),
+                                           .OnGameDone = note("podium")},
+                                          {.Players = {.EasyBots = {{"a"}, {"b"}, {"c"}}},
+                                           .Rules = GameRules::Yard,
+                                           .Short = true,
+                                           .Bots = {BotType::easy, BotType::easy, BotType::easy},
+                                           .Save = save,
+                                           .SaveGame = {*this, [](const std::string&) {}},
+                                           .DeleteGame = {*this, [] {}}}));
+        while (app.Time().Time() - start < until - 1e-6) app.Step(0.05);
+        EXPECT_EQ(heard, expected) << (save ? *save : "a new game");
+    }
+}
+
 TEST_F(SinglePlayer, ABrokenSaveIsNoLongerOfferedButIsKept) {
     save = "{broken";
     hasSave = true;
