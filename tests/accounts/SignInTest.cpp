@@ -3,6 +3,7 @@
 #include "accounts/Nickname.h"
 #include "accounts/session/AuthManager.h"
 #include "accounts/session/KeychainHelper.h"
+#include "accounts/session/SessionChecker.h"
 #include "accounts/signin/AuthScreenAnimator.h"
 #include "accounts/signin/guest/HandleGuestIOS.h"
 #include "accounts/signin/legacy/AccountTransfer.h"
@@ -11,6 +12,7 @@
 #include "accounts/signin/platforms/PhoneAccounts.h"
 #include "accounts/signin/web/AuthStarterWebGL.h"
 #include "core/preferences/UserPreferenceManager.h"
+#include "core/scenes/TScenesManager.h"
 #include "core/ui/Kit.h"
 #include "core/ui/popups/PopupController.h"
 #include "platform/social/SocialApi.h"
@@ -95,6 +97,26 @@ TEST_F(SignIn, AnAccountReachedAnotherWayEntersTheKeychainOnce) {
     const std::vector<KeychainProfile> profiles = KeychainHelper::GetAllProfiles();
     ASSERT_EQ(profiles.size(), 1u);
     EXPECT_EQ(profiles[0].Key, Managers::Preferences().CurrentProfileKey());
+}
+
+TEST_F(SignIn, TheSessionCheckerAsksEveryThreeSecondsUntilTheTokenIsRefused) {
+    constexpr const char* kVerify = "/api/users/verify_token";
+    UserPreferenceManager& preferences = Managers::Preferences();
+    preferences.SetSession(TSession(Json::Parse(kSession)));
+    preferences.SetUserRating(UserRating(Json::Parse(R"({"id": "7"})")));
+    const Ref<SessionChecker> checker = App().Root().AddChild().Add<SessionChecker>();
+    game.Run(0.1);
+    const Ref<SessionChecker> second = App().Root().AddChild().Add<SessionChecker>();
+    game.Run(9.5);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(game.Server->RequestsTo(kVerify).size(), 4u) << "no answer: asked at 0, 3, 6 and 9 s";
+
+    game.Server->Answer(kVerify, "{}", 401);
+    game.Run(3);
+    EXPECT_EQ(game.Server->RequestsTo(kVerify).size(), 5u);
+    EXPECT_FALSE(checker);
+    EXPECT_FALSE(preferences.HasSession());
+    EXPECT_TRUE(App().Root().Find(scenes::kAuthorization));
 }
 
 TEST_F(SignIn, TheGuestButtonMakesAnAccountOnlyWhenEveryStoredOneIsUnknown) {

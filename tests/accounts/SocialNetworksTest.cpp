@@ -218,7 +218,9 @@ TEST_F(Networks, ThePagesMessagesReachTheFirstListenerUnlessTheyAreErrors) {
 
     listener.OnAccessTokenInvalidated("old-token");
     listener.OnUserPassedAuthorization("new-token");
+    listener.OnReceivedFullOwnerInfo(R"({"first_name": "Anna-owner"})");
     EXPECT_THAT(game.Log.Text(), Not(HasSubstr("-token")));
+    EXPECT_THAT(game.Log.Text(), Not(HasSubstr("-owner")));
 }
 
 }  // namespace

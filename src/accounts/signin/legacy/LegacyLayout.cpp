@@ -32,10 +32,11 @@ Node& BuildEmailPanel(Node& body, PopupLegacyEmail& popup) {
 Node& BuildResetPanel(Node& body, PopupLegacyEmail& popup) {
     Node& panel = ui::Column(body).SetName("Reset");
     ui::Paragraph(panel, "Popup/LegacyAuth/ResetText");
-    popup.EmailRecoverInput = ui::Field(panel, "Email", "Popup/LegacyAuth/Email", "mail");
+    // The server cannot send a reset e-mail yet, so the form waits hidden and support is the way back in.
+    popup.EmailRecoverInput = ui::Hidden(ui::Field(panel, "Email", "Popup/LegacyAuth/Email", "mail"));
     Node& actions = ui::Row(panel, {.Across = Align::Fill, .Even = true});
     ui::QuietButton(actions, "Common/Back").OnClick(popup, &PopupLegacyEmail::ShowMain);
-    ui::GoldButton(actions, "Common/Send").OnClick(popup, &PopupLegacyEmail::Recover);
+    ui::Hidden(ui::GoldButton(actions, "Common/Send").OnClick(popup, &PopupLegacyEmail::Recover));
     BuildSupportButton(panel);
     return panel;
 }

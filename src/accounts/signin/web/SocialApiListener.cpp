@@ -39,7 +39,8 @@ void SocialApiListener::OnAccessTokenInvalidated(const std::string& /*token*/) {
 
 void SocialApiListener::OnReceivedFullOwnerInfo(const std::optional<std::string>& text) {
     if (!text) return log::Info("OnReceivedFullOwnerInfo is null");
-    log::Info("OnReceivedFullOwnerInfo {}", *text);
+    // The page's own words about the player stay out of the log.
+    log::Info("OnReceivedFullOwnerInfo");
     if (!text->starts_with("error")) onReceivedFullOwnerInfoEventHandler.Raise(*text);
 }
 
