@@ -1,6 +1,7 @@
 #include "table/deck/Deck.h"
 
 #include "ViewsFixture.h"
+#include "engine/draw/Label.h"
 #include "table/deck/DistributionOnAce.h"
 
 namespace tavik {
@@ -102,6 +103,17 @@ TEST_F(DeckTest, TheDrawStopsAtTheFirstAce) {
     game.Run(0.2);
     EXPECT_EQ(host.Calls.back(), "next deal");
     EXPECT_THAT(drawn, IsEmpty());
+}
+
+TEST_F(DeckTest, TheDealerOfTheDrawIsNamedAsWritten) {
+    UserItem dealer;
+    dealer.Username = "<b>Tom</b> & Co";
+    Seat(1).SetUserInfo(dealer, true, true);
+    views.Deck->RunDistributionOnAce(38, {Named("A_S", 6)}, Named("K_D", 14));
+    game.Run(3.1);
+    Label& line = App().Root().AddChild("Line").Add<Label>();
+    line.SetRichText(host.Calls.back());
+    EXPECT_EQ(line.Text(), "<b>Tom</b> & Co deals until an ace turns up");
 }
 
 TEST_F(DeckTest, ADrawWithoutCardsAsksForTheDealAtOnce) {

@@ -1,6 +1,7 @@
 // The draw for the first dealer.
 
 #include "engine/Localization.h"
+#include "engine/draw/Label.h"
 #include "table/TableHost.h"
 #include "table/deck/Deck.h"
 #include "table/deck/DeckAnimation.h"
@@ -35,7 +36,7 @@ void Deck::RunDistributionOnAce(int deckLength, CardList table, std::optional<Ca
 
 void Deck::DistributionOnAceDropCards() {
     TableHost& host = TableHost::Current();
-    const std::string& dealerName = host.GetPlayer(_dealerOnAcePosition).UserItem().Username;
+    const std::string dealerName = Label::Escape(host.GetPlayer(_dealerOnAcePosition).UserItem().Username);
     host.AddStatusMessage(Translate("StatusBar/DistributionOnAceDealer", dealerName));
     if (Card* first = TakeTopCard()) {
         first->SetValue(_firstCardOnAce);

@@ -13,6 +13,10 @@ namespace {
 /// Seconds in one unit of the times below.
 constexpr float kTimeScale = 0.7f;
 constexpr float kPopTime = 0.166f;
+constexpr float kOvershootTime = 0.0996f;
+// The bid balloon settles a little faster than the phrase balloon.
+constexpr float kOrderSettleTime = 0.064f;
+constexpr float kPhraseSettleTime = 0.0664f;
 constexpr float kStayTime = 3;
 constexpr float kFadeTime = 1.66f;
 constexpr float kLifeTime = 6;
@@ -23,7 +27,7 @@ constexpr float kDashLift = 2;
 
 }  // namespace
 
-void BalloonAnimator::PopUp(float width, bool lasting) {
+void BalloonAnimator::PopUp(float width, bool lasting, float settleTime) {
     const float height = BalloonsRect->SizeDelta().y;
     BalloonsRect->SetLocalScale(0.01f).SetSizeDelta({StartRectWidth, height});
     AlphaGroup->SetAlpha(0);
@@ -31,7 +35,7 @@ void BalloonAnimator::PopUp(float width, bool lasting) {
 
     _sequence = NewSequence()
                     .Join(Chain(Scale(BalloonsRect, 1, kPopTime).Ease(ease::OutQuad),
-                                Scale(BalloonsRect, 1.1f, 0.0996f), Scale(BalloonsRect, 1, 0.0664f)))
+                                Scale(BalloonsRect, 1.1f, kOvershootTime), Scale(BalloonsRect, 1, settleTime)))
                     .Join(Fade(AlphaGroup, 1, kPopTime))
                     .Insert(0.06f, Resize(BalloonsRect, {width, height}, 0.083f))
                     .Ease(ease::Smooth)
@@ -60,7 +64,7 @@ void BalloonAnimator::PlaySound() {
 void BalloonOrderAnimator::Show(int order) {
     TextMesh->SetText(order == 0 ? "–" : std::to_string(order));
     TextMesh->Owner().SetAnchoredY(order == 0 ? kDashLift : 0);
-    PopUp(EndRectWidth, false);
+    PopUp(EndRectWidth, false, kOrderSettleTime);
     PlaySound();
 }
 
@@ -93,7 +97,7 @@ void BalloonPhraseAnimator::Say(const std::string& name, const std::string& mess
     const float phraseWidth = TextMesh2->PreferredSize(0).x;
     for (const auto& text : {TextMesh1, TextMesh2}) text->Owner().SetAnchoredX((nameWidth - phraseWidth) / 2);
 
-    PopUp(AdditionalEndRectWidth + nameWidth + phraseWidth, _isImmutable);
+    PopUp(AdditionalEndRectWidth + nameWidth + phraseWidth, _isImmutable, kPhraseSettleTime);
     if (_isImmutable) PlaySound();  // the chat plays its own
 }
 

@@ -25,8 +25,8 @@ public:
     virtual void SetDefaultState();
 
 protected:
-    /// A `lasting` balloon stays until it is hidden.
-    void PopUp(float width, bool lasting);
+    /// A `lasting` balloon stays until it is hidden. `settleTime` is the last step of the overshoot.
+    void PopUp(float width, bool lasting, float settleTime);
     static void PlaySound();
 
 private:
