@@ -3,6 +3,7 @@
 #include "core/Managers.h"
 #include "core/SignInState.h"
 #include "core/debug/TDebug.h"
+#include "core/device/Purchaser.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/ui/popups/PopupController.h"
 #include "net/HttpWrapper.h"
@@ -20,7 +21,7 @@ constexpr int kNoErrorRecord = -1;
 void InAppManager::Init() {
     TDebug::Log("InAppManager.Init");
     if (App().Find<Billing>()) {
-        Managers::SignIn().PassedAuthorization.Subscribe(*this, &InAppManager::UpdatePrices);
+        Managers::SignIn().PassedAuthorization.Subscribe(*this, &InAppManager::OnSignedIn);
     } else if (Managers::Preferences().IsSkusListExist()) {
         SkusStorage::SetSkus({});  // those of a store that is no longer there
     }
@@ -55,6 +56,15 @@ void InAppManager::PurchaseProduct(const std::string& productId) {
 
 void InAppManager::PurchaseConsumableProduct(const std::string& productId, const std::map<std::string, std::string>&) {
     PurchaseProduct(productId);
+}
+
+// The purchase service starts with the first sign-in, and then tells the server about the device once.
+void InAppManager::OnSignedIn() {
+    if (!std::exchange(_purchasesStarted, true)) {
+        Purchaser::SendAdsId();
+        Purchaser::SendGamesCount();
+    }
+    UpdatePrices();
 }
 
 float InAppManager::PriceOf(std::string_view codename) const {

@@ -51,9 +51,12 @@ public:
     void RiseInitiatePurchaseListEvent(const std::string& productId) { OnInitiatePurchuaseList.Raise(productId); }
 
 private:
+    void OnSignedIn();
     void UpdatePrices();
     void OnChipsPurchaseEnded(std::string_view operation, const std::string& codename,
                               const HttpResponseResult& result);
+
+    bool _purchasesStarted = false;
 };
 
 }  // namespace tavik

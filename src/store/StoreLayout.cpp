@@ -9,6 +9,12 @@
 #include "store/skins/SkinsStore.h"
 
 namespace tavik {
+namespace {
+
+/// Keeps the scroll bar off the rows.
+constexpr float kScrollBarRoom = 10;
+
+}  // namespace
 
 void BuildStore(Node& popups, const BalanceView& balance) {
     BuildShopPopup(popups);
@@ -26,7 +32,7 @@ void MakeStoreButton(Button& button) {
 }
 
 Node& BuildSkinsPanel(Node& parent) {
-    ScrollView& panel = ui::Grow(ui::Named("Skins", ui::ScrollColumn(parent)));
+    ScrollView& panel = ui::Grow(ui::Named("Skins", ui::ScrollColumn(parent, {.Padding = {0, 0, kScrollBarRoom, 0}})));
     ui::Caption(panel.Content(), "Store/Skins/NextGame");
     BuildSkinsList(panel.Content(), SkinType::Table, false);
     BuildSkinsList(panel.Content(), SkinType::Deck, false);

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "base/DateTime.h"
+#include "core/SignInState.h"
 #include "core/catalogue/ProductListManager.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/TScenesManager.h"
 #include "core/ui/Kit.h"
 #include "core/ui/controls/TabGroup.h"
 #include "core/ui/popups/PopupController.h"
+#include "net/HttpResponseResult.h"
 #include "store/InAppManager.h"
 #include "store/SkusStorage.h"
 #include "store/StoreLayout.h"
@@ -60,6 +62,17 @@ TEST_F(StoreTest, ARefusedPurchaseIsAnnouncedBeforeItsPopupOpens) {
     game.Run(0.1);
     EXPECT_THAT(wasOpen, testing::ElementsAre(false, false));
     EXPECT_TRUE(Popups().IsOpen(PopupType::NoChips));
+}
+
+TEST_F(StoreTest, ThePurchaseServiceTellsOfTheDeviceOnceWhenItStarts) {
+    game.Device->Advertising = {"id", true};
+    Managers::InApp();
+    for (int signIn = 0; signIn < 2; ++signIn) {
+        Managers::SignIn().PassedAuthorization.Raise(HttpResponseResult{});
+        game.Run(0.1);
+    }
+    EXPECT_EQ(game.Server->RequestsTo("/api/purchase/adid").size(), 1u);
+    EXPECT_EQ(game.Server->RequestsTo("/api/purchase/games").size(), 1u);
 }
 
 TEST_F(StoreTest, AnOfferShowsItselfWhenNewAndWhenAboutToEnd) {

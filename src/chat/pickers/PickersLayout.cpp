@@ -16,6 +16,7 @@ constexpr float kPhraseHeight = 54;
 constexpr float kCellMargin = 12;
 constexpr float kCellTextHeight = 34;
 constexpr float kMostGifts = 10;
+constexpr float kScrollBarRoom = 10;
 
 DlcPackTab& BuildTab(Node& parent) {
     Node& node = ui::Sized(ui::Row(parent, {.Padding = {theme::kGap, 0}}), {0, kTabHeight});
@@ -85,7 +86,8 @@ ChatPhrasesList& BuildPhrasesList(Node& parent, DlcPackTabs& tabs) {
 }
 
 VirtualList& BuildItemList(Node& parent, DlcPackTabs& tabs, float rowHeight) {
-    VirtualList& list = ui::List(parent, {.RowHeight = rowHeight});
+    // Room on the right for the scroll bar, which would otherwise lie over the last column.
+    VirtualList& list = ui::List(parent, {.RowHeight = rowHeight, .Padding = {0, 0, kScrollBarRoom, 0}});
     tabs.TabContentGroup = list.Owner().Add<CanvasGroup>();
     return list;
 }
