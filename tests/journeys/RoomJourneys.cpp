@@ -98,11 +98,16 @@ TEST_F(RoomJourney, TwoPlayersMeetByPassCodeConfirmAndReachTheSameTable) {
     EXPECT_FALSE(guest.Sees("RoomView/Kick"));
     guest.Tap("RoomView/Confirm");
     guest.Until("WaitingForOthers");
+    guest.Wait(0.3);
+    guest.Picture("rooms-waiting-guest");
     owner.Wait(0.3);
     owner.Picture("rooms-waiting");
     EXPECT_FALSE(owner.Sees("WaitingForOthers"));
 
     owner.Tap("RoomView/Confirm");
+    guest.Until("RoomView/LaunchCover");
+    guest.Wait(2.2);
+    guest.Picture("rooms-hand-over");
     owner.UntilScene(scenes::kGamePlay);
     const std::string game = Managers::Preferences().GameId();
     guest.UntilScene(scenes::kGamePlay);
