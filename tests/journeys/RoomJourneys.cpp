@@ -243,6 +243,9 @@ TEST_F(RoomJourney, AWrongCodeOrTooFewChipsKeepThePlayerOutAndACutSocketDoesNot)
 TEST_F(RoomJourney, OfTheOtherRefusalsOfAJoinOnlyThoseWithWordsAreShown) {
     Driver& player = NewGuest();
     OpenList(player);
+    int popupsShown = 0;
+    int lists = World.Network().CountOf(kList);
+    Popups().Showing.Subscribe(Popups(), [&] { ++popupsShown; });
     for (const auto& [code, button] : {std::pair{5, "Ok"}, {7, ""}, {6, "ToStore"}}) {
         SCOPED_TRACE(code);
         player.Tap(kOpenRoom);
@@ -252,6 +255,10 @@ TEST_F(RoomJourney, OfTheOtherRefusalsOfAJoinOnlyThoseWithWordsAreShown) {
             RoomView::Instance()->RoomId(), code));
         UntilOut(player);
         ASSERT_EQ(player.Sees("RoomJoinError/Card"), *button != '\0');
+        // Not even opened and closed at once, which would play its sound; the list, fetched again, tells.
+        EXPECT_EQ(std::exchange(popupsShown, 0), *button != '\0' ? 1 : 0);
+        EXPECT_EQ(World.Network().CountOf(kList), lists + 1);
+        lists = World.Network().CountOf(kList);
         if (*button) player.Picture(fmt::format("rooms-refused-{}", code));
         if (*button) Go(player, {fmt::format("RoomJoinError/{}", button).c_str()});
     }
