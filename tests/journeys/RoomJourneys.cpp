@@ -218,6 +218,20 @@ TEST_F(RoomJourney, ALinkLeavesAnotherRoomButNotItsOwnAndAMalformedOneIsIgnored)
     EXPECT_TRUE(guest.Sees("WaitingForOthers"));
 }
 
+TEST_F(RoomJourney, ALinkLeavesNoHalfKeyedPassCodeOverItsRoom) {
+    const std::string link = LinkOf(NewOwnerInRoom("4821"));
+    World.Server().State().Options.HostedRooms = true;
+    Driver& guest = NewGuest({.Seed = 2});
+    OpenList(guest);
+    // Below the owner's room, which now heads the list.
+    Go(guest, {"RoomsList/Cell 3", "NewRoomPass/Key 1"});
+    guest.OpenLink(link);
+    UntilSeated(guest, 2);
+    EXPECT_FALSE(guest.Sees("NewRoomPass/Card"));
+    EXPECT_TRUE(guest.Text("RoomView/Description").ends_with(" 4821"));
+    EXPECT_EQ(RoomView::Instance()->RoomId(), std::to_string(OnlyRoom().Id()));
+}
+
 TEST_F(RoomJourney, AWrongCodeOrTooFewChipsKeepThePlayerOutAndACutSocketDoesNot) {
     Driver& player = NewGuest();
     OpenList(player);
