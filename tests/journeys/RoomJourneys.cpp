@@ -232,6 +232,28 @@ TEST_F(RoomJourney, ALinkLeavesNoHalfKeyedPassCodeOverItsRoom) {
     EXPECT_EQ(RoomView::Instance()->RoomId(), std::to_string(OnlyRoom().Id()));
 }
 
+TEST_F(RoomJourney, ARoomCreatedWhileALinkIsFollowedWaitsInTheList) {
+    const std::string link = LinkOf(NewOwnerInRoom("4821"));
+    const std::string invited = std::to_string(OnlyRoom().Id());
+    Driver& other = NewGuest({.Seed = 2});
+    World.Server().Person(1).PaidGroup = static_cast<int>(ProfileType::premium);
+    other.Restart();
+    other.UntilScene(scenes::kMainMenu);
+    Go(other, {"Home/Play", "RoomsTab", "OwnRoom/Create"});
+    World.Network().Break(kCreate, {.Delay = 3});
+    other.Tap("RoomsCreate/Create");
+    other.OpenLink(link);
+    UntilSeated(other, 2);
+    other.Wait(3);
+    EXPECT_EQ(RoomView::Instance()->RoomId(), invited);
+    EXPECT_TRUE(other.Text("RoomView/Description").ends_with(" 4821"));
+    UntilSeated(other, 2);
+
+    other.Tap("RoomView/Back");
+    UntilOut(other);
+    EXPECT_TRUE(other.Sees("RoomsList/Cell 0/InGame"));
+}
+
 TEST_F(RoomJourney, AWrongCodeOrTooFewChipsKeepThePlayerOutAndACutSocketDoesNot) {
     Driver& player = NewGuest();
     OpenList(player);
