@@ -8,6 +8,7 @@
 #include "core/scenes/TScenesManager.h"
 #include "core/ui/popups/PopupController.h"
 #include "devserver/DevServer.h"
+#include "devserver/channels/AutoRoom.h"
 #include "devserver/channels/CustomRoom.h"
 #include "devserver/transport/InProcessNetwork.h"
 #include "journeys/Journey.h"
@@ -252,6 +253,22 @@ TEST_F(RoomJourney, ARoomCreatedWhileALinkIsFollowedWaitsInTheList) {
     other.Tap("RoomView/Back");
     UntilOut(other);
     EXPECT_TRUE(other.Sees("RoomsList/Cell 0/InGame"));
+}
+
+TEST_F(RoomJourney, ASearchAnsweredAfterALinkIsGivenUp) {
+    const std::string link = LinkOf(NewOwnerInRoom("4821"));
+    const std::string invited = std::to_string(OnlyRoom().Id());
+    Driver& guest = NewGuest({.Seed = 2});
+    World.Network().Break("/api/rating_game/join", {.Delay = 3});
+    AskForShortGame(guest);
+    guest.OpenLink(link);
+    UntilSeated(guest, 2);
+    guest.Wait(3);
+    EXPECT_EQ(RoomView::Instance()->RoomId(), invited);
+    EXPECT_FALSE(guest.Sees("RatingRoom"));
+    for (const devserver::AutoRoom* search : World.Server().State().Rooms.All<devserver::AutoRoom>()) {
+        EXPECT_EQ(search->SeatOf(World.Server().Person(1)), 0);
+    }
 }
 
 TEST_F(RoomJourney, AWrongCodeOrTooFewChipsKeepThePlayerOutAndACutSocketDoesNot) {
