@@ -8,6 +8,7 @@
 #include "core/scenes/TScenesManager.h"
 #include "core/ui/popups/PopupController.h"
 #include "devserver/DevServer.h"
+#include "devserver/channels/AutoRoom.h"
 #include "devserver/channels/CustomRoom.h"
 #include "devserver/transport/InProcessNetwork.h"
 #include "journeys/Journey.h"
@@ -98,11 +99,16 @@ TEST_F(RoomJourney, TwoPlayersMeetByPassCodeConfirmAndReachTheSameTable) {
     EXPECT_FALSE(guest.Sees("RoomView/Kick"));
     guest.Tap("RoomView/Confirm");
     guest.Until("WaitingForOthers");
+    guest.Wait(0.3);
+    guest.Picture("rooms-waiting-guest");
     owner.Wait(0.3);
     owner.Picture("rooms-waiting");
     EXPECT_FALSE(owner.Sees("WaitingForOthers"));
 
     owner.Tap("RoomView/Confirm");
+    guest.Until("RoomView/LaunchCover");
+    guest.Wait(2.2);
+    guest.Picture("rooms-hand-over");
     owner.UntilScene(scenes::kGamePlay);
     const std::string game = Managers::Preferences().GameId();
     guest.UntilScene(scenes::kGamePlay);
@@ -213,6 +219,58 @@ TEST_F(RoomJourney, ALinkLeavesAnotherRoomButNotItsOwnAndAMalformedOneIsIgnored)
     EXPECT_TRUE(guest.Sees("WaitingForOthers"));
 }
 
+TEST_F(RoomJourney, ALinkLeavesNoHalfKeyedPassCodeOverItsRoom) {
+    const std::string link = LinkOf(NewOwnerInRoom("4821"));
+    World.Server().State().Options.HostedRooms = true;
+    Driver& guest = NewGuest({.Seed = 2});
+    OpenList(guest);
+    // Below the owner's room, which now heads the list.
+    Go(guest, {"RoomsList/Cell 3", "NewRoomPass/Key 1"});
+    guest.OpenLink(link);
+    UntilSeated(guest, 2);
+    EXPECT_FALSE(guest.Sees("NewRoomPass/Card"));
+    EXPECT_TRUE(guest.Text("RoomView/Description").ends_with(" 4821"));
+    EXPECT_EQ(RoomView::Instance()->RoomId(), std::to_string(OnlyRoom().Id()));
+}
+
+TEST_F(RoomJourney, ARoomCreatedWhileALinkIsFollowedWaitsInTheList) {
+    const std::string link = LinkOf(NewOwnerInRoom("4821"));
+    const std::string invited = std::to_string(OnlyRoom().Id());
+    Driver& other = NewGuest({.Seed = 2});
+    World.Server().Person(1).PaidGroup = static_cast<int>(ProfileType::premium);
+    other.Restart();
+    other.UntilScene(scenes::kMainMenu);
+    Go(other, {"Home/Play", "RoomsTab", "OwnRoom/Create"});
+    World.Network().Break(kCreate, {.Delay = 3});
+    other.Tap("RoomsCreate/Create");
+    other.OpenLink(link);
+    UntilSeated(other, 2);
+    other.Wait(3);
+    EXPECT_EQ(RoomView::Instance()->RoomId(), invited);
+    EXPECT_TRUE(other.Text("RoomView/Description").ends_with(" 4821"));
+    UntilSeated(other, 2);
+
+    other.Tap("RoomView/Back");
+    UntilOut(other);
+    EXPECT_TRUE(other.Sees("RoomsList/Cell 0/InGame"));
+}
+
+TEST_F(RoomJourney, ASearchAnsweredAfterALinkIsGivenUp) {
+    const std::string link = LinkOf(NewOwnerInRoom("4821"));
+    const std::string invited = std::to_string(OnlyRoom().Id());
+    Driver& guest = NewGuest({.Seed = 2});
+    World.Network().Break("/api/rating_game/join", {.Delay = 3});
+    AskForShortGame(guest);
+    guest.OpenLink(link);
+    UntilSeated(guest, 2);
+    guest.Wait(3);
+    EXPECT_EQ(RoomView::Instance()->RoomId(), invited);
+    EXPECT_FALSE(guest.Sees("RatingRoom"));
+    for (const devserver::AutoRoom* search : World.Server().State().Rooms.All<devserver::AutoRoom>()) {
+        EXPECT_EQ(search->SeatOf(World.Server().Person(1)), 0);
+    }
+}
+
 TEST_F(RoomJourney, AWrongCodeOrTooFewChipsKeepThePlayerOutAndACutSocketDoesNot) {
     Driver& player = NewGuest();
     OpenList(player);
@@ -238,6 +296,9 @@ TEST_F(RoomJourney, AWrongCodeOrTooFewChipsKeepThePlayerOutAndACutSocketDoesNot)
 TEST_F(RoomJourney, OfTheOtherRefusalsOfAJoinOnlyThoseWithWordsAreShown) {
     Driver& player = NewGuest();
     OpenList(player);
+    int popupsShown = 0;
+    int lists = World.Network().CountOf(kList);
+    Popups().Showing.Subscribe(Popups(), [&] { ++popupsShown; });
     for (const auto& [code, button] : {std::pair{5, "Ok"}, {7, ""}, {6, "ToStore"}}) {
         SCOPED_TRACE(code);
         player.Tap(kOpenRoom);
@@ -247,6 +308,10 @@ TEST_F(RoomJourney, OfTheOtherRefusalsOfAJoinOnlyThoseWithWordsAreShown) {
             RoomView::Instance()->RoomId(), code));
         UntilOut(player);
         ASSERT_EQ(player.Sees("RoomJoinError/Card"), *button != '\0');
+        // Not even opened and closed at once, which would play its sound; the list, fetched again, tells.
+        EXPECT_EQ(std::exchange(popupsShown, 0), *button != '\0' ? 1 : 0);
+        EXPECT_EQ(World.Network().CountOf(kList), lists + 1);
+        lists = World.Network().CountOf(kList);
         if (*button) player.Picture(fmt::format("rooms-refused-{}", code));
         if (*button) Go(player, {fmt::format("RoomJoinError/{}", button).c_str()});
     }

@@ -6,6 +6,7 @@
 #include "core/SignInState.h"
 #include "core/device/DeepLinkManager.h"
 #include "core/ui/kit/Pieces.h"
+#include "core/ui/popups/PopupController.h"
 #include "lobby/channels/AutoRoomChannel.h"
 #include "lobby/menu/MenuAnimator.h"
 #include "lobby/rooms/RoomView.h"
@@ -71,6 +72,8 @@ void MainMenuProcessDeepLink::ProcessInvite(const InviteData& invitation) {
     screen->LeaveRoomSilent();
     // A search that went on unseen would seat the player in a rating game.
     if (AutoRoomChannel* search = AutoRoomChannel::Instance()) search->Leave();
+    // A code half keyed in for a room of the list would otherwise stay up, and once complete, send the screen there.
+    Popups().HideImmediatelyPopup(PopupType::NewRoomPass);
     screen->SetRoomId(invitation.RoomName, invitation.Pin, invitation.Bet, invitation.RoomId);
     MenuAnimator->ShowRoomsWaitingImmediately();
 }

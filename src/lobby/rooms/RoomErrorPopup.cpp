@@ -14,10 +14,12 @@ constexpr int kNoChips = 6;
 
 }  // namespace
 
+bool RoomErrorPopup::HasWordsFor(int code) {
+    return code == kWrongPassCode || code == kTooManyGames || code == kNoChips;
+}
+
 void RoomErrorPopup::Show(const RoomErrorArgs& args) {
-    if (args.Code != kWrongPassCode && args.Code != kTooManyGames && args.Code != kNoChips) {
-        return Popups().HideImmediatelyPopup(PopupType::RoomJoinError);
-    }
+    if (!HasWordsFor(args.Code)) return Popups().HideImmediatelyPopup(PopupType::RoomJoinError);
     Say(*Message, fmt::format("Popup/RoomJoinError/Code{}", args.Code));
     OkButtonGO->SetActive(args.Code != kNoChips);
     ShopButtonGO->SetActive(args.Code == kNoChips);

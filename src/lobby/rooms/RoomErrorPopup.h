@@ -19,6 +19,9 @@ public:
     Ref<Node> OkButtonGO;
     Ref<Node> ShopButtonGO;
 
+    /// A full room has none: the room list that the player is taken back to is fetched again and shows it taken.
+    static bool HasWordsFor(int code);
+
     void Show(const RoomErrorArgs& args);
 };
 

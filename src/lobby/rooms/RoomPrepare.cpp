@@ -44,6 +44,8 @@ void RoomPrepare::Prepare() {
             return ShowRefusal(result, {kNoChipsForGame, kNoProfile, kTooManyGames, kMaintenance});
         }
         Managers::Analytics().SendCreateTableEvent();
+        // An invitation took the player to its room meanwhile; this one waits in the room list.
+        if (!IsActiveAndEnabled()) return;
         Ref(RoomView::Instance())->SetRoomId(name, pass, bet, room.RoomId);
         MenuAnimator->RoomsCreateToRoomsWaiting();
     };

@@ -168,7 +168,10 @@ void RoomView::OnJoinResult(const JoinResultDTO& result) {
     log::Info("JoinResult: {} Code: {}, Reason: {}", result.Success, result.Code, result.Reason);
     if (result.Success) return;
     LeaveRoom();
-    Popups().ShowPopup(PopupType::RoomJoinError, RoomErrorArgs{.Code = result.Code});
+    // Opening the popup only to close it at once would still play its sound.
+    if (RoomErrorPopup::HasWordsFor(result.Code)) {
+        Popups().ShowPopup(PopupType::RoomJoinError, RoomErrorArgs{.Code = result.Code});
+    }
 }
 
 void RoomView::Follow(const GameCommandDTO& command) {

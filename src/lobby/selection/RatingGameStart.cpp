@@ -7,8 +7,10 @@
 #include "core/ui/popups/PopupController.h"
 #include "core/ui/popups/PopupShow.h"
 #include "lobby/Gate.h"
+#include "lobby/channels/AutoRoomChannel.h"
 #include "lobby/loading/LoadingScreens.h"
 #include "lobby/menu/MenuAnimator.h"
+#include "lobby/rooms/RoomView.h"
 #include "lobby/singleplayer/Singleplayer.h"
 #include "lobby/waiting/AutoRoomPrepare.h"
 #include "net/GameRecords.h"
@@ -33,11 +35,26 @@ void RatingGameStart::OnJoined(const HttpResponseResult& result, const JoinGameR
     AutoRoomPrepare* waitingRoom = AutoRoomPrepare::Instance();
     if (!waitingRoom) return;
     if (game->Server == "auto_room") {
+        if (IsInCustomRoom()) return GiveUpSearch(game->RoomId);
         waitingRoom->SetRoomId(game->RoomId);
         MenuAnimator->SelectGameToPrepareGame();
     } else if (game->Server == "gameplay") {
         waitingRoom->StartGame(game->RoomId);
     }
+}
+
+// An invitation may have taken the player to a custom room while the answer was on its way.
+bool RatingGameStart::IsInCustomRoom() {
+    const RoomView* customRoom = RoomView::Instance();
+    return customRoom && !customRoom->RoomId().empty();
+}
+
+// A place in a search that nobody follows would seat the player in a rating game.
+void RatingGameStart::GiveUpSearch(const std::string& roomId) {
+    AutoRoomChannel* search = AutoRoomChannel::Instance();
+    if (!search) return;
+    search->Join(roomId);
+    search->Leave();
 }
 
 void RecoverGameButton::SetCurrentGame(const std::optional<std::string>& gameId) {

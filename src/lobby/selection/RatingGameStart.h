@@ -23,6 +23,8 @@ public:
 
 private:
     void OnJoined(const HttpResponseResult& result, const JoinGameResult* game) const;
+    static bool IsInCustomRoom();
+    static void GiveUpSearch(const std::string& roomId);
 };
 
 /// Takes the player back into a rating game that is still running.
