@@ -99,10 +99,18 @@ TEST_F(Preferences, APlainSessionMovesToTheSecureStore) {
     EXPECT_TRUE(Secrets().Get("session"));
 }
 
-TEST_F(Preferences, ADamagedRecordIsSetAsideAndCountsAsMissing) {
+TEST_F(Preferences, ADamagedRecordIsSetAsideAndStartsAfreshKeepingTheOtherKeys) {
     Store().Set("preferences_v3", "{broken");
+    Store().Set("singleplayer save", "deal 3");
+    Store().Set("user rating", R"({"chips": 70})");
+    Secrets().Set("session", R"({"data": {"jwt": "kept-token"}})");
     EXPECT_TRUE(Prefs().SoundsEnabled());
     EXPECT_EQ(ReadWholeFile(game.Folder / "preferences.json.damaged-1"), "{broken");
+    EXPECT_EQ(Prefs().SingleplayerSave(), "deal 3");
+    EXPECT_TRUE(Prefs().SingleplayerHasSave());
+    EXPECT_EQ(Prefs().UserRating().Chips(), 70);
+    EXPECT_EQ(Prefs().Session().AccessToken, "kept-token");
+    EXPECT_TRUE(RecordOnDisk()["singleplayer"]["hasSave"].Bool());
 
     Prefs().SetCurrentTable("table_tavern");
     Store().Set("user rating", "<html>");

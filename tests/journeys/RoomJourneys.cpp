@@ -194,6 +194,20 @@ TEST_F(RoomJourney, ALinkDuringEitherHandOverLeadsToItsRoom) {
     followLink();
 }
 
+// The progress bar covers the menu for longer than the check after a link waits.
+TEST_F(RoomJourney, ALinkWhileTheLoadingScreenCoversTheMenuLeadsToItsRoom) {
+    const std::string link = LinkOf(NewOwnerInRoom("4821"));
+    Driver& guest = NewGuest({.Seed = 2});
+    Go(guest, {"Home/Play", "SingleTab", "NewGame/Play"});
+    guest.Tap("TutorialNewbie/Learn");
+    guest.Wait(0.3);
+    guest.OpenLink(link);
+    guest.UntilScene(scenes::kGamePlay);
+    guest.UntilScene(scenes::kMainMenu);
+    UntilSeated(guest, 2);
+    EXPECT_FALSE(Managers::DeepLink().HasInviteData());
+}
+
 TEST_F(RoomJourney, ALinkLeavesAnotherRoomButNotItsOwnAndAMalformedOneIsIgnored) {
     const std::string link = LinkOf(NewOwnerInRoom("4821"));
     World.Server().State().Options.HostedRooms = true;

@@ -14,6 +14,8 @@ constexpr float kSeconds = 1.0f / 6;
 constexpr float kUnblurSeconds = 1.0f / 12;
 constexpr float kOpeningScale = 0.8f;
 constexpr float kStripScale = 0.7f;
+/// The strip stands right of the centre so that it leaves the top seat's picture in view.
+constexpr float kStripX = 120;
 constexpr float kBalanceHiddenY = 58;
 constexpr float kBalanceDelay = 0.25f;
 
@@ -57,6 +59,7 @@ void ChatAnimations::Minimize() {
 
     const float top = TopPoint + (CanvasRect->Size().y - Screen::kMenuUnits.y) / 2 * kStripScale;
     _sequence = NewSequence()
+                    .Join(SlideX(Container2, kStripX, kSeconds))
                     .Join(SlideY(Container2, top, kSeconds))
                     .Join(Scale(Container2, kStripScale, kSeconds))
                     .Join(Fade(ButtonsGroup, 0, kSeconds))
@@ -73,8 +76,8 @@ void ChatAnimations::Maximize() {
     if (!_isMinimized) return;
     _isMinimized = false;
     CoverTable();
-    _sequence.Insert(
-        0, Together(SlideY(Container2, 0, kSeconds), Scale(Container2, 1, kSeconds), Fade(ButtonsGroup, 1, kSeconds)));
+    _sequence.Insert(0, Together(SlideX(Container2, 0, kSeconds), SlideY(Container2, 0, kSeconds),
+                                 Scale(Container2, 1, kSeconds), Fade(ButtonsGroup, 1, kSeconds)));
 }
 
 void ChatAnimations::Open() {

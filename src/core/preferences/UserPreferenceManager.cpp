@@ -25,7 +25,9 @@ struct LegacySignIn {
     std::string Password;
 };
 
-void SetAsideDamagedRecords(KeyValueStore& store) {
+/// Keeps a copy of each record that cannot be read and removes it; true when the settings record was one of them.
+bool SetAsideDamagedRecords(KeyValueStore& store) {
+    bool settingsDamaged = false;
     for (const std::string_view key : kJsonKeys) {
         const std::optional<std::string> text = store.Text(key);
         if (!text) continue;
@@ -33,7 +35,9 @@ void SetAsideDamagedRecords(KeyValueStore& store) {
         if (key == kRecord ? record.IsObject() : !record.IsMissing()) continue;
         store.SetAside(*text);
         store.Remove(key);
+        settingsDamaged = settingsDamaged || key == kRecord;
     }
+    return settingsDamaged;
 }
 
 std::optional<LegacySignIn> FindLegacySignIn(const KeyValueStore& store) {
@@ -93,7 +97,7 @@ void UserPreferenceManager::Init(const UserPreferenceManagerArgs& args) {
 
 void UserPreferenceManager::Load(int settingsVersion) {
     KeyValueStore& store = App().Get<KeyValueStore>();
-    SetAsideDamagedRecords(store);
+    const bool settingsDamaged = SetAsideDamagedRecords(store);
     const std::optional<LegacySignIn> legacy = FindLegacySignIn(store);
 
     if (const std::optional<std::string> stored = store.Text(kRecord)) {
@@ -104,9 +108,12 @@ void UserPreferenceManager::Load(int settingsVersion) {
         return Load(settingsVersion);
     }
 
-    Delete();
+    // A damaged record starts the settings afresh, but the saved game, the session and the cached records are
+    // sound and stay.
+    if (!settingsDamaged) Delete();
     log::Info("UserPreferenceManager: preferences_v3 is empty");
     _preferences = NewRecord(settingsVersion);
+    if (settingsDamaged) SetSingleplayer("hasSave", Flag(!SingleplayerSave().empty()));
     if (legacy) {
         SetHasLegacyEmailPassword(true);
         SetLegacyEmail(legacy->Email);

@@ -13,6 +13,11 @@ namespace {
 constexpr float kLeastProgressStep = 0.01f;
 constexpr float kFlightDistance = 140, kFlightSeconds = 0.3f, kReadingSeconds = 1.3f;
 
+/// The overlay that has been launched and has not yet changed the scene.
+Ref<LoadingOverlay>& Leaving() {
+    return App().State<Ref<LoadingOverlay>>();
+}
+
 std::string RandomTerm(std::string_view prefix, int count) {
     return fmt::format("HintsAndPhrases/LoadingScreen/{}{}", prefix, 1 + App().Dice().Range(0, count));
 }
@@ -44,10 +49,16 @@ void TipsAndAdviceLabel::UpdateLabel() {
 
 void LoadingOverlay::LounchLoading() {
     SetActive(true);
+    Leaving() = this;
     Animator->SetTrigger("show");
 }
 
+bool LoadingOverlay::IsLeavingTheScene() {
+    return static_cast<bool>(Leaving());
+}
+
 void LoadingOverlay::LoadScene() {
+    Leaving() = nullptr;
     Owner().KeepAcrossScenes();
     Managers::Scenes().LoadScene(Destination());
 }

@@ -43,6 +43,8 @@ public:
     Ref<tavik::Animator> Animator;
 
     void LounchLoading();
+    /// Whether an overlay of the current scene is covering it on the way to another.
+    static bool IsLeavingTheScene();
     void LoadScene();
     void HideLoadingScreen();
     void OnHideLoadingScreenComplete();

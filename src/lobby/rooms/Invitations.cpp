@@ -8,6 +8,7 @@
 #include "core/ui/kit/Pieces.h"
 #include "core/ui/popups/PopupController.h"
 #include "lobby/channels/AutoRoomChannel.h"
+#include "lobby/loading/LoadingScreens.h"
 #include "lobby/menu/MenuAnimator.h"
 #include "lobby/rooms/RoomView.h"
 #include "lobby/waiting/AutoRoomPrepare.h"
@@ -61,7 +62,10 @@ void MainMenuProcessDeepLink::Start() {
 
 void MainMenuProcessDeepLink::ActOnInvite() {
     // On the way into a game the invitation stays pending, for the table to find.
-    if (!Managers::SignIn().IsAuthorized() || IsLaunching<RoomView>() || IsLaunching<AutoRoomPrepare>()) return;
+    if (!Managers::SignIn().IsAuthorized() || IsLaunching<RoomView>() || IsLaunching<AutoRoomPrepare>() ||
+        LoadingOverlay::IsLeavingTheScene()) {
+        return;
+    }
     if (const auto invitation = Managers::DeepLink().GetInviteData()) ProcessInvite(*invitation);
 }
 
