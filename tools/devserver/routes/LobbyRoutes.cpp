@@ -28,6 +28,7 @@ Response JoinRatingGame(const Call& call, Account& me) {
     const bool isShort = call.Fields.Flag("short");
     for (Channel* current : call.State.Rooms.ActiveOf(me, true)) {
         auto* room = dynamic_cast<AutoRoom*>(current);
+        // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker): a failed cast does not make `current` null
         if (!room || room->GameTerms().Short == isShort) return Destination(*current);
         room->Leave(me);
     }
@@ -94,6 +95,7 @@ Response ListRooms(const Call& call, Account& me) {
         if (room->HasFreeSeat() && isAskedFor(room->GameTerms())) open.Add(room->Listing());
     }
     for (const Channel* own : call.State.Rooms.ActiveOf(me, false)) {
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a failed cast does not make `own` null
         (dynamic_cast<const Table*>(own) ? ownGames : ownRooms).Add(own->Listing());
     }
     return Wire::Object({{"user_id", me.Id}, {"rooms", open}, {"member_rooms", ownRooms}, {"member_games", ownGames}});
