@@ -58,8 +58,13 @@ Button& BuildButton(Node& parent, AuthType platform, Node& block, bool links) {
 std::string SandboxIdentity(AuthType platform) {
     constexpr std::string_view kEntry = "sandbox identity";
     SecureStore& secrets = App().Get<SecureStore>();
-    if (!secrets.Get(kEntry)) secrets.Set(kEntry, StringExtended::RandomString(16));
-    return fmt::format("sandbox-{}-{}", NameOf(platform), *secrets.Get(kEntry));
+    std::optional<std::string> identity = secrets.Get(kEntry);
+    if (!identity) {
+        // Should the store refuse it, this sign-in still has a name; the next one may not find it.
+        identity = StringExtended::RandomString(16);
+        secrets.Set(kEntry, *identity);
+    }
+    return fmt::format("sandbox-{}-{}", NameOf(platform), *identity);
 }
 
 }  // namespace
