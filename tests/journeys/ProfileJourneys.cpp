@@ -119,6 +119,7 @@ TEST_F(Profiles, NameFlagPictureAndLanguageAreChanged) {
     const bool readsRussian = Localization::Current().Language() == "Russian";
     const int reports = World.Network().CountOf("/api/users/locale");
     Open(player, "LanguageRow/Language");
+    player.Picture("settings-languages");
     Open(player, readsRussian ? "Item 2" : "Item 0");
     EXPECT_TRUE(player.Reads(readsRussian ? "პარამეტრები" : "Настройки"));
     EXPECT_EQ(World.Network().CountOf("/api/users/locale"), reports + 1);
