@@ -14,15 +14,17 @@ using testing::ThrowsMessage;
 TEST_F(Journey, PlayersStepTogetherAndKeepTheirOwnData) {
     Driver& first = NewPlayer();
     first.Wait(0.5);
+    const std::string own(Localization::Current().Language());
+    const bool readsGeorgian = own == "Georgian";
     Driver& second = NewPlayer();
-    RunCommand(second, "language ka");
+    RunCommand(second, readsGeorgian ? "language ru" : "language ka");
     RunCommand(second, "restart");
     RunCommand(second, "wait 0.5");
 
     EXPECT_EQ(first.Use().Time().UtcNow(), second.Use().Time().UtcNow());
-    EXPECT_EQ(Localization::Current().Language(), "Georgian");
+    EXPECT_EQ(Localization::Current().Language(), readsGeorgian ? "Russian" : "Georgian");
     first.Use();
-    EXPECT_EQ(Localization::Current().Language(), "English");
+    EXPECT_EQ(Localization::Current().Language(), own);
 }
 
 TEST_F(Journey, APopupIsSeenOnlyWhileItIsOpen) {

@@ -6,6 +6,7 @@
 #include "core/ui/popups/PopupController.h"
 #include "devserver/accounts/Shop.h"
 #include "devserver/transport/InProcessNetwork.h"
+#include "engine/Localization.h"
 #include "journeys/Journey.h"
 #include "platform/graphics/Picture.h"
 #include "platform/storage/Files.h"
@@ -114,10 +115,13 @@ TEST_F(Profiles, NameFlagPictureAndLanguageAreChanged) {
     EXPECT_TRUE(Log.Contains("BAD BAD BAD Avatar"));
     Open(player, "ProfileSettings/Photo");
 
+    // Russian is the list's first item; a player who reads Russian already takes Georgian.
+    const bool readsRussian = Localization::Current().Language() == "Russian";
     const int reports = World.Network().CountOf("/api/users/locale");
     Open(player, "LanguageRow/Language");
-    Open(player, "Item 0");
-    EXPECT_TRUE(player.Reads("Настройки"));
+    player.Picture("settings-languages");
+    Open(player, readsRussian ? "Item 2" : "Item 0");
+    EXPECT_TRUE(player.Reads(readsRussian ? "პარამეტრები" : "Настройки"));
     EXPECT_EQ(World.Network().CountOf("/api/users/locale"), reports + 1);
 
     Open(player, "Settings/Close");

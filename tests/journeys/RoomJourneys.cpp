@@ -290,6 +290,7 @@ TEST_F(RoomJourney, AWrongCodeOrTooFewChipsKeepThePlayerOutAndACutSocketDoesNot)
     OpenList(player);
     player.Picture("rooms-list");
     Go(player, {kDearRoom, "NoChips/Close", kLockedRoom});
+    player.Picture("rooms-enter-code");
     KeyIn(player, "1111");
     player.Until("RoomJoinError/Message");
     UntilOut(player);

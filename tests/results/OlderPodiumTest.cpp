@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "core/Managers.h"
 #include "core/preferences/UserPreferenceManager.h"
+#include "engine/Localization.h"
 #include "engine/draw/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "results/ResultsScene.h"
@@ -103,15 +104,17 @@ TEST_F(OlderPodiumTest, ListsGamesWithoutARating) {
 TEST_F(OlderPodiumTest, ASeriesStarts) {
     StartSeries(Final.UpdatedUsers[2], 3, {});
     Loading.PromoStart->SetInfoStart(2, Final);
-    EXPECT_TRUE(Contains(PassThrough(&PodiumPromoWin::HideLoadingToPromoStart, "OlderPromoStart"), "next division"));
+    EXPECT_TRUE(Contains(PassThrough(&PodiumPromoWin::HideLoadingToPromoStart, "OlderPromoStart"),
+                         Translate("GamePlay/Podium/PromoStartDivisionMutable", "Guest", 2, 3)));
 }
 
 TEST_F(OlderPodiumTest, APromotionIsWon) {
     Final.UpdatedUsers[2].League = TLeague::gold;
     Final.UpdatedUsers[2].Division = 0;
     Loading.PromoWin->SetInfoWin(2, Final);
-    EXPECT_TRUE(
-        Contains(PassThrough(&PodiumPromoWin::HideLoadingToPromoWin, "OlderPromoWin"), "new division.\nGold league"));
+    EXPECT_TRUE(Contains(
+        PassThrough(&PodiumPromoWin::HideLoadingToPromoWin, "OlderPromoWin"),
+        Translate("GamePlay/Podium/PromoCongratulationsDivision", "Guest") + "\n" + Translate("Common/Leagues/gold")));
 }
 
 TEST_F(OlderPodiumTest, ASeriesIsLost) {

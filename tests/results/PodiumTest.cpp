@@ -1,5 +1,6 @@
 #include "accounts/promo/PromoSeriesView.h"
 #include "base/Text.h"
+#include "engine/Localization.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
 #include "results/ResultsScene.h"
@@ -105,7 +106,8 @@ TEST_F(PodiumTest, SeriesJumpsAndProtectionTakeThePlaceOfThePoints) {
     EXPECT_FALSE(Podium.PromoViews[1]->PromoGlow->IsActive());
     EXPECT_EQ(Player.Text("Place3/Points"), "0");
     EXPECT_EQ(Podium.PointsChanges[2]->GetColor(), Podium.RedColor);
-    EXPECT_EQ(Player.Text("Place4/Jump"), "Bronze league, division 3");
+    EXPECT_EQ(Player.Text("Place4/Jump"),
+              fmt::format("{}, {} 3", Translate("Common/Leagues/bronze"), Translate("Common/Division")));
     EXPECT_EQ(Podium.JumpLeagueNames[3]->GetColor(), Podium.RedColor);
 
     Final.Total.at(1).Protected = true;
@@ -209,7 +211,7 @@ TEST_F(PodiumTest, ASeriesStarts) {
     StartSeries(Final.UpdatedUsers[2], 5, {});
     EndOnline();
     PassThrough("PromoStart", "promotion-start");
-    EXPECT_TRUE(Contains(Message, "next league begins! Win 3 of 5")) << Message;
+    EXPECT_TRUE(Contains(Message, Translate("GamePlay/Podium/PromoStartLeagueMutable", "Guest", 3, 5))) << Message;
 }
 
 TEST_F(PodiumTest, APromotionIsWon) {
@@ -218,7 +220,10 @@ TEST_F(PodiumTest, APromotionIsWon) {
     EndOnline();
     PassThrough("PromoWin", "promotion-won");
     Player.Picture("podium-jump");
-    EXPECT_TRUE(Contains(Message, "a new league.\nGold league\nDivision 1")) << Message;
+    const std::string won =
+        fmt::format("{}\n{}\n{}", Translate("GamePlay/Podium/PromoCongratulations", "Guest"),
+                    Translate("Common/Leagues/gold"), Translate("GamePlay/Podium/DivisionLabel", 1));
+    EXPECT_TRUE(Contains(Message, won)) << Message;
 }
 
 TEST_F(PodiumTest, ASeriesIsLost) {
@@ -227,7 +232,7 @@ TEST_F(PodiumTest, ASeriesIsLost) {
     EndOnline();
     PassThrough("PromoLose", "promotion-lost");
     Player.Picture("podium-loss");
-    EXPECT_TRUE(Contains(Message, "Марина, this promotion series got away")) << Message;
+    EXPECT_TRUE(Contains(Message, Translate("GamePlay/Podium/PromoLose", "Марина"))) << Message;
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ ResultViews ResultsScene::Build() {
 
 void ResultsScene::TearDown() {
     EXPECT_EQ(Localization::Current().MissingTerms(), std::vector<std::string>());
+    EXPECT_FALSE(Game.Log.Contains("A label is cut off")) << Game.Log.Text();
 }
 
 GameCommandDTO ResultsScene::Record(RoomType type) {

@@ -8,7 +8,8 @@
 namespace tavik {
 namespace {
 
-constexpr float kContentWidth = 900, kMarkSize = 60;
+/// As wide as the podium's own promotion panels, so that a series message keeps to one line.
+constexpr float kContentWidth = 1160, kMarkSize = 60;
 
 void AddClips(PodiumPromoWin& panel) {
     const auto leaveFor = [&panel](const char* clip, void (PodiumPromoWin::*next)()) {

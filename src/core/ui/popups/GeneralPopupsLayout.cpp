@@ -14,7 +14,8 @@ constexpr int kStars = 5;
 constexpr float kTutorialWidth = 920;
 /// A step sits between the trick and the player's hand, and hides neither.
 constexpr float kTutorialAboveHand = 108;
-constexpr float kTutorialButtonsWidth = 190;
+/// Wide enough for "Main menu" on one line in every language.
+constexpr float kTutorialButtonsWidth = 250;
 /// Light enough to follow on the table what the step talks about.
 constexpr float kTutorialDarkness = 0.25f;
 constexpr float kTutorialRise = 32;
