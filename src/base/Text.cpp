@@ -81,10 +81,6 @@ char32_t ToLower(char32_t character) {
     return character;
 }
 
-std::string ToUpper(std::string_view text) {
-    return MapCharacters(text, ToUpper);
-}
-
 std::string ToLower(std::string_view text) {
     return MapCharacters(text, ToLower);
 }

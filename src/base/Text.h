@@ -20,7 +20,6 @@ std::string ValidUtf8(std::string_view text);
 /// These know the Latin and Cyrillic alphabets; Georgian has no capitals.
 char32_t ToUpper(char32_t character);
 char32_t ToLower(char32_t character);
-std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 /// ASCII letters only.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);

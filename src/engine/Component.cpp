@@ -38,10 +38,6 @@ void Component::CancelCalls(MethodKey key) {
     _owner->_app.Schedule().CancelCalls(*this, key);
 }
 
-bool Component::HasCalls(MethodKey key) const {
-    return _owner->_app.Schedule().HasCalls(*this, key);
-}
-
 Task Component::StartRoutine(Routine routine) {
     _hasRoutines = true;
     return _owner->_app.Schedule().AddRoutine(*this, std::move(routine));

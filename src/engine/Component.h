@@ -66,10 +66,6 @@ public:
     void CancelInvoke(void (T::*method)()) {
         CancelCalls(KeyOf(method));
     }
-    template <class T>
-    bool IsInvoking(void (T::*method)()) const {
-        return HasCalls(KeyOf(method));
-    }
 
     /// Runs the routine up to its first wait at once. It also stops when the node is deactivated.
     Task StartRoutine(Routine routine);
@@ -120,7 +116,6 @@ private:
     }
     Task Schedule(std::function<void()> action, MethodKey key, float delay, float interval);
     void CancelCalls(MethodKey key);
-    bool HasCalls(MethodKey key) const;
 
     /// Sends whichever of `Awake`, `OnEnable` and `OnDisable` are due.
     void Refresh();

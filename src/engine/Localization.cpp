@@ -49,10 +49,6 @@ bool Localization::SetLanguage(std::string_view language) {
     return true;
 }
 
-bool Localization::HasTerm(std::string_view term) {
-    return Terms().contains(term);
-}
-
 std::string Localization::Find(std::string_view term) {
     if (const auto found = Terms().find(term); found != Terms().end()) return found->second[_language];
     if (!term.empty() && !Includes(_missing, term)) {

@@ -27,7 +27,6 @@ public:
     /// Takes a name or a code. Anything else changes nothing and gives false.
     bool SetLanguage(std::string_view language);
 
-    static bool HasTerm(std::string_view term);
     /// A term that is missing is logged, once, and stands for itself. The empty term is the empty text.
     std::string Find(std::string_view term);
     const std::vector<std::string>& MissingTerms() const { return _missing; }

@@ -129,11 +129,6 @@ void Scheduler::CancelCalls(const Component& owner, std::optional<Component::Met
     }
 }
 
-bool Scheduler::HasCalls(const Component& owner, Component::MethodKey key) const {
-    return std::ranges::any_of(
-        _calls, [&](const auto& call) { return call->owner == owner.Life() && call->key == key && call->IsPending(); });
-}
-
 void Scheduler::RunCalls() {
     std::erase_if(_calls, [](const auto& call) { return !call->IsPending(); });
     std::vector<Call*> due;

@@ -31,7 +31,6 @@ public:
 
     Task AddCall(Component& owner, std::function<void()> action, Component::MethodKey key, float delay, float interval);
     void CancelCalls(const Component& owner, std::optional<Component::MethodKey> key);
-    bool HasCalls(const Component& owner, Component::MethodKey key) const;
 
     Task AddRoutine(Component& owner, Routine routine);
     void StopRoutines(const Component& owner);

@@ -18,7 +18,6 @@ public:
     virtual ~DTO() = default;
 
     virtual void Parse(const Json& /*node*/) {}
-    void ParseText(std::string_view text) { Parse(Json::Parse(text)); }
 
     std::string ToString() const { return _node.IsMissing() ? "empty" : _node.ToString(); }
     std::string ToString(std::string_view prefix) const {

@@ -26,7 +26,6 @@ void BuildControls(Node& panel) {
     ui::Switch(row, "Off");
     ui::Switch(row, "On").SetOn(true);
     Node& last = ui::Row(panel);
-    ui::CheckBox(last, "Common/Share").SetOn(true);
     ui::Grow(ui::ProgressBar(last)).SetFillAmount(0.7f);
     ui::Badge(last, Literal(12));
 }

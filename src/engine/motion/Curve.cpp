@@ -24,16 +24,8 @@ float OutQuad(float t) {
     return 1 - InQuad(1 - t);
 }
 
-float InOutQuad(float t) {
-    return t < 0.5f ? InQuad(2 * t) / 2 : 1 - InQuad(2 - 2 * t) / 2;
-}
-
 float InCubic(float t) {
     return t * t * t;
-}
-
-float OutCubic(float t) {
-    return 1 - InCubic(1 - t);
 }
 
 float InOutCubic(float t) {
@@ -46,11 +38,6 @@ float OutQuart(float t) {
 
 float InOutSine(float t) {
     return (1 - std::cos(std::numbers::pi_v<float> * t)) / 2;
-}
-
-float OutBack(float t) {
-    constexpr float kOvershoot = 1.70158f;
-    return 1 + (kOvershoot + 1) * InCubic(t - 1) + kOvershoot * InQuad(t - 1);
 }
 
 }  // namespace ease

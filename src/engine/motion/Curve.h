@@ -15,14 +15,10 @@ float Linear(float t);
 float Smooth(float t);
 float InQuad(float t);
 float OutQuad(float t);
-float InOutQuad(float t);
 float InCubic(float t);
-float OutCubic(float t);
 float InOutCubic(float t);
 float OutQuart(float t);
 float InOutSine(float t);
-/// Overshoots a little and settles.
-float OutBack(float t);
 }  // namespace ease
 
 struct Keyframe {

@@ -32,7 +32,7 @@ struct Tween::Step {
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     double timeScale = 1;
-    std::function<void()> onStart, onUpdate, onComplete;
+    std::function<void()> onStart, onComplete;
 
     // How far it has come.
     Mover mover;
@@ -44,7 +44,6 @@ struct Tween::Step {
     Lifetime owner;
     double clock = 0;
     double elapsed = 0;
-    bool paused = false;
     bool killed = false;
 
     double Duration() const { return loops == kForever ? kNever : (delay + length * loops) / timeScale; }
@@ -73,7 +72,6 @@ struct Tween::Step {
         }
         const bool over = loopIsOver() && loops != kForever;
         PlayLoop(over ? length : std::max(0.0, loop > 0 ? time - loop * length : time), inherited, root);
-        Notify(onUpdate, root);
         if (over && !std::exchange(finished, true)) Notify(onComplete, root);
     }
 
@@ -160,11 +158,6 @@ Tween Tween::OnStart(std::function<void()> callback) const {
     return *this;
 }
 
-Tween Tween::OnUpdate(std::function<void()> callback) const {
-    Edit().onUpdate = std::move(callback);
-    return *this;
-}
-
 Tween Tween::OnComplete(std::function<void()> callback) const {
     Edit().onComplete = std::move(callback);
     return *this;
@@ -203,18 +196,6 @@ float Tween::Duration() const {
 
 bool Tween::IsActive() const {
     return _step && !_step->finished && !_step->IsStopped();
-}
-
-bool Tween::IsPlaying() const {
-    return IsActive() && !_step->paused;
-}
-
-void Tween::Pause() const {
-    if (_step) _step->paused = true;
-}
-
-void Tween::Resume() const {
-    if (_step) _step->paused = false;
 }
 
 void Tween::Kill() const {

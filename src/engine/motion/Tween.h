@@ -39,7 +39,6 @@ public:
     /// 2 plays twice as fast, the delay included.
     Tween TimeScale(float scale) const;
     Tween OnStart(std::function<void()> callback) const;
-    Tween OnUpdate(std::function<void()> callback) const;
     /// Not called for a tween that is killed.
     Tween OnComplete(std::function<void()> callback) const;
 
@@ -56,10 +55,8 @@ public:
     float Duration() const;
     /// Played, and neither over nor killed.
     bool IsActive() const;
-    /// Active and not paused.
-    bool IsPlaying() const;
-    void Pause() const;
-    void Resume() const;
+    /// The same as `IsActive`: nothing pauses a tween.
+    bool IsPlaying() const { return IsActive(); }
     /// Stops it where it stands.
     void Kill() const;
     /// Jumps to the end, with every callback on the way.

@@ -35,8 +35,6 @@ public:
         return OnClick(*owner, std::move(handler));
     }
 
-    bool IsHeld() const { return _isHeld; }
-
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override { LetGo(); }
     void OnPointerClick(const PointerEvent&) override;

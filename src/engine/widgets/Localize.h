@@ -14,7 +14,6 @@ class Localize : public Component {
 public:
     const Words& GetWords() const { return _words; }
     void SetWords(Words words);
-    void SetTerm(std::string term) { SetWords({std::move(term)}); }
     /// A font's name, of which only the weight counts: "...-Medium...", "...-Bold..." or else regular.
     void SetFontTerm(std::string term);
     const std::string& FontTerm() const { return _fontTerm; }

@@ -36,11 +36,6 @@ void VirtualList::JumpTo(int index, float rowsAbove) {
     Scroller().SetOffset((static_cast<float>(row) - rowsAbove) * _options.RowHeight);
 }
 
-void VirtualList::SetOptions(ListOptions options) {
-    _options = options;
-    if (_count > 0) Refresh();
-}
-
 void VirtualList::ShowVisibleCells() {
     if (!_build || !IsActiveAndEnabled()) return;
     const auto firstOfRowAt = [this](float depth, float rowsOn) {

@@ -49,7 +49,6 @@ public:
     void JumpTo(int index, float rowsAbove = 0);
 
     const ListOptions& Options() const { return _options; }
-    void SetOptions(ListOptions options);
     ScrollView& Scroller() const;
 
     void OnAdded() override;

@@ -68,19 +68,6 @@ Toggle& Switch(Node& parent, std::string name) {
     return toggle;
 }
 
-Toggle& CheckBox(Node& parent, Words words) {
-    Node& row = Row(parent, {.Gap = 12, .Padding = {theme::kSmallGap, 0}}).SetName(NameFor(words, "CheckBox"));
-    BoxOf(row).SetMinSize({kTouchSize, kTouchSize});
-    Toggle& toggle = AddToggle(row, theme::kRadius);
-    Image& box = Icon(row, "check_box_outline_blank", theme::kIconSize, theme::kMuted);
-    toggle.Caption = Text(row, std::move(words), {.Name = "Caption"});
-    toggle.Redrawn.Subscribe(box, [&box](bool on) {
-        box.SetSprite(Sprite::Icon(on ? "check_box" : "check_box_outline_blank"));
-        box.SetColor(on ? theme::kGold : theme::kMuted);
-    });
-    return toggle;
-}
-
 Toggle& Choice(Node& parent, Words words, std::string_view icon) {
     return Segment(parent, std::move(words), icon, theme::kControl, theme::kText);
 }

@@ -26,7 +26,6 @@ struct SwitchLook {
 SwitchLook SwitchParts(Node& parent, std::string name);
 
 Toggle& Switch(Node& parent, std::string name);
-Toggle& CheckBox(Node& parent, Words words);
 /// A plate that is gold while it is on. Add several to a `ToggleGroup`.
 Toggle& Choice(Node& parent, Words words, std::string_view icon = {});
 /// A strip of equally wide choices, the first of them on.
