@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "core/audio/AudioGroups.h"
 #include "core/audio/AudioInfoContainer.h"
@@ -140,6 +142,18 @@ TEST(DeviceMixerTest, PlaysThePackagedClipsAndDoesWithoutADevice) {
     EXPECT_FALSE(mixer->IsPlaying(mixer->Play({"click"}, length + 1)));
     EXPECT_FALSE(mixer->IsPlaying(mixer->Play({"missing"}, 0)));
     EXPECT_TRUE(log.Contains("\"missing\" cannot be played"));
+
+    // Music is let go of when nothing plays it, never while a voice still does, and is read again when played.
+    const std::string music = "main menu music";
+    const float musicLength = mixer->Length(music);
+    EXPECT_GT(musicLength, 60);
+    const Mixer::Voice first = mixer->Play({music}, 0), second = mixer->Play({music}, 0);
+    mixer->Stop(first);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the device mixes on meanwhile
+    EXPECT_TRUE(mixer->IsPlaying(second));
+    mixer->Stop(second);
+    EXPECT_EQ(mixer->Length(music), musicLength);
+    EXPECT_TRUE(mixer->IsPlaying(mixer->Play({music}, musicLength - 1)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -16,13 +17,50 @@ namespace {
 
 constexpr int kFramesPerSecond = 44100;
 constexpr int kBufferFrames = 512;
+/// A clip longer than this (the music) is let go of while nothing plays it.
+constexpr std::size_t kLongestKeptFrames = 10 * kFramesPerSecond;
+constexpr float kPerSampleStep = 1.0f / 32768;
 
 struct Frame {
     float left, right;
 };
 
-/// SDL2_mixer decodes the clips and feeds the device. Its channels can neither seek nor change pitch, so the voices are
-/// added up here, on its thread.
+/// Clips are kept as they come, in 16 bits, which takes half the memory of the mixer's floats.
+struct StoredFrame {
+    std::int16_t left, right;
+
+    Frame ToFrame() const { return {left * kPerSampleStep, right * kPerSampleStep}; }
+};
+
+/// The clip in the mixer's rate and layout; nothing if it cannot be read.
+std::vector<StoredFrame> ReadClip(const std::filesystem::path& file) {
+    SDL_AudioSpec spec{};
+    Uint8* bytes = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &bytes, &length)) return {};
+    SDL_AudioCVT conversion{};
+    std::vector<StoredFrame> frames;
+    const auto take = [&frames](const Uint8* converted, std::size_t size) {
+        frames.resize(size / sizeof(StoredFrame));
+        std::memcpy(frames.data(), converted, frames.size() * sizeof(StoredFrame));
+    };
+    const int built =
+        SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, kFramesPerSecond);
+    if (built == 0) {
+        take(bytes, length);
+    } else if (built > 0) {
+        std::vector<Uint8> buffer(static_cast<std::size_t>(length) * std::max(conversion.len_mult, 1));
+        std::copy_n(bytes, length, buffer.begin());
+        conversion.buf = buffer.data();
+        conversion.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&conversion) == 0) take(buffer.data(), static_cast<std::size_t>(conversion.len_cvt));
+    }
+    SDL_FreeWAV(bytes);
+    return frames;
+}
+
+/// SDL reads the clips and SDL2_mixer feeds the device. Its channels can neither seek nor change pitch, so the voices
+/// are added up here, on its thread.
 class DeviceMixer final : public Mixer {
 public:
     explicit DeviceMixer(std::filesystem::path clipFolder) : _clipFolder(std::move(clipFolder)) {
@@ -31,12 +69,14 @@ public:
 
     ~DeviceMixer() override {
         Mix_HookMusic(nullptr, nullptr);
-        for (const auto& [name, chunk] : _clips) Mix_FreeChunk(chunk);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    float Length(const std::string& clip) override { return static_cast<float>(Load(clip).size()) / kFramesPerSecond; }
+    float Length(const std::string& clip) override {
+        const auto known = _lengths.find(clip);
+        return static_cast<float>(known != _lengths.end() ? known->second : Load(clip).size()) / kFramesPerSecond;
+    }
 
     Voice Play(const Playback& playback, float position) override {
         const auto frames = Load(playback.Clip);
@@ -45,6 +85,7 @@ public:
         std::erase_if(_voices, [](const auto& voice) { return voice.second.IsOver(); });
         _voices[++_lastVoice] = {playback, frames, std::max(0.0, double{position} * kFramesPerSecond),
                                  GainOf(playback.Group)};
+        LetGoOfIdleClips();
         return _lastVoice;
     }
 
@@ -59,6 +100,7 @@ public:
     void Stop(Voice voice) override {
         const std::scoped_lock lock(_mutex);
         _voices.erase(voice);
+        LetGoOfIdleClips();
     }
 
     bool IsPlaying(Voice voice) const override {
@@ -70,7 +112,7 @@ public:
 private:
     struct Sounding {
         Playback playback;
-        std::span<const Frame> frames;
+        std::span<const StoredFrame> frames;
         double position;  // in frames
         float groupGain;
 
@@ -82,7 +124,8 @@ private:
                 if (IsOver()) return;
                 const auto whole = static_cast<std::size_t>(position);
                 const auto share = static_cast<float>(position - static_cast<double>(whole));
-                const Frame &from = frames[whole % frames.size()], &to = frames[(whole + 1) % frames.size()];
+                const Frame from = frames[whole % frames.size()].ToFrame();
+                const Frame to = frames[(whole + 1) % frames.size()].ToFrame();
                 frame.left += gain * std::lerp(from.left, to.left, share);
                 frame.right += gain * std::lerp(from.right, to.right, share);
                 position += std::max(playback.Pitch, 0.0f);
@@ -107,19 +150,30 @@ private:
     }
 
     /// Reads a clip on first use; one that cannot be read is reported once and stays empty.
-    std::span<const Frame> Load(const std::string& clip) {
+    std::span<const StoredFrame> Load(const std::string& clip) {
         const auto [entry, isNew] = _clips.try_emplace(clip);
-        Mix_Chunk*& chunk = entry->second;
+        std::vector<StoredFrame>& frames = entry->second;
         if (isNew) {
-            chunk = Mix_LoadWAV((_clipFolder / (clip + ".wav")).c_str());
-            if (!chunk) log::Warning("The sound \"{}\" cannot be played: {}", clip, Mix_GetError());
+            frames = ReadClip(_clipFolder / (clip + ".wav"));
+            if (frames.empty()) log::Warning("The sound \"{}\" cannot be played: {}", clip, SDL_GetError());
+            _lengths[clip] = frames.size();
         }
-        if (!chunk) return {};
-        return {reinterpret_cast<const Frame*>(chunk->abuf), chunk->alen / sizeof(Frame)};
+        return frames;
+    }
+
+    /// Long clips are read again when they are next played. Called with the voices locked.
+    void LetGoOfIdleClips() {
+        std::erase_if(_clips, [this](const auto& clip) {
+            const auto& [name, frames] = clip;
+            return frames.size() > kLongestKeptFrames && std::ranges::none_of(_voices, [&frames](const auto& voice) {
+                       return voice.second.frames.data() == frames.data();
+                   });
+        });
     }
 
     std::filesystem::path _clipFolder;
-    std::map<std::string, Mix_Chunk*> _clips;
+    std::map<std::string, std::vector<StoredFrame>> _clips;
+    std::map<std::string, std::size_t> _lengths;
     Voice _lastVoice = 0;
 
     mutable std::mutex _mutex;  // guards what follows
