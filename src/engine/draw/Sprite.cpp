@@ -8,6 +8,7 @@
 #include "engine/draw/Display.h"
 #include "platform/Resources.h"
 #include "platform/graphics/Artwork.h"
+#include "platform/graphics/DrawList.h"
 
 namespace tavik {
 namespace {
@@ -45,9 +46,9 @@ Vec2 RasterSize(Vec2 restingPixels, float zoom, const Artwork& artwork) {
 }  // namespace
 
 struct Sprite::Source {
-    std::unique_ptr<Artwork> artwork;
+    std::shared_ptr<const Artwork> artwork;
     std::string name;
-    std::vector<std::shared_ptr<const Picture>> rasters;  // most recently used first
+    std::vector<std::shared_ptr<const TextureSource>> rasters;  // most recently used first
 };
 
 Rect Sprite::Raster::Around(Rect rect) const {
@@ -126,12 +127,14 @@ Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
     const Vec2 padded = size + Vec2{2, 2};
 
     auto& rasters = _source->rasters;
-    auto raster = std::ranges::find(rasters, padded, &Picture::Size);
+    auto raster = std::ranges::find(rasters, padded, &TextureSource::Size);
     if (raster == rasters.end()) {
         if (rasters.size() == kMostRasters) rasters.pop_back();
-        const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
-        Picture picture = _source->artwork->Render(width, height).Cropped(-1, -1, width + 2, height + 2);
-        raster = rasters.insert(rasters.end(), std::make_shared<const Picture>(std::move(picture)));
+        const auto make = [artwork = _source->artwork, width = static_cast<int>(size.x),
+                           height = static_cast<int>(size.y)] {
+            return artwork->Render(width, height).Cropped(-1, -1, width + 2, height + 2);
+        };
+        raster = rasters.insert(rasters.end(), std::make_shared<const TextureSource>(make(), make));
     }
     std::rotate(rasters.begin(), raster, raster + 1);
     return {rasters.front(), {1 / padded.x, 1 / padded.y, size.x / padded.x, size.y / padded.y}};

@@ -11,13 +11,14 @@ namespace tavik {
 
 class Artwork;
 class Picture;
+class TextureSource;
 
 /// A handle on a picture that can be drawn sharply at any size, or on none. Its pixels are made on first use.
 class Sprite {
 public:
     /// Pixels of a sprite, inside a clear border one pixel wide that smooths its edges when it is turned.
     struct Raster {
-        std::shared_ptr<const Picture> Texture;
+        std::shared_ptr<const TextureSource> Texture;
         /// The sprite within the texture, as fractions.
         Rect Uv;
 
