@@ -51,6 +51,9 @@ public:
     /// Makes the pixels for a node of this size and scale in the world now, so that the first drawing does not stall.
     /// Does nothing without a window.
     void Preload(Vec2 size, float scale = 1) const;
+    /// Starts making the pixels that `Rasterize(restingPixels, 1)` will want, on another thread, for a large picture
+    /// that is needed before there is a window to measure. Its first use waits for them.
+    void PrepareInBackground(Vec2 restingPixels) const;
     /// Pixels for a sprite that covers `restingPixels` when it is not scaled, and is scaled by `zoom` now.
     Raster Rasterize(Vec2 restingPixels, float zoom) const;
 
