@@ -144,16 +144,17 @@ TEST(DeviceMixerTest, PlaysThePackagedClipsAndDoesWithoutADevice) {
     EXPECT_TRUE(log.Contains("\"missing\" cannot be played"));
 
     // Music is let go of when nothing plays it, never while a voice still does, and is read again when played.
-    const std::string music = "main menu music";
-    const float musicLength = mixer->Length(music);
-    EXPECT_GT(musicLength, 60);
-    const Mixer::Voice first = mixer->Play({music}, 0), second = mixer->Play({music}, 0);
+    const std::string menu = "main menu music", table = "game play music";
+    const float menuLength = mixer->Length(menu);
+    EXPECT_GT(menuLength, 60);
+    const Mixer::Voice first = mixer->Play({menu}, 0), second = mixer->Play({menu}, 0);
+    mixer->Stop(mixer->Play({table}, 0));
     mixer->Stop(first);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the device mixes on meanwhile
     EXPECT_TRUE(mixer->IsPlaying(second));
     mixer->Stop(second);
-    EXPECT_EQ(mixer->Length(music), musicLength);
-    EXPECT_TRUE(mixer->IsPlaying(mixer->Play({music}, musicLength - 1)));
+    EXPECT_EQ(mixer->Length(menu), menuLength);
+    EXPECT_TRUE(mixer->IsPlaying(mixer->Play({menu}, menuLength - 1)));
 }
 
 }  // namespace

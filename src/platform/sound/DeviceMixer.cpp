@@ -157,23 +157,26 @@ private:
             frames = ReadClip(_clipFolder / (clip + ".wav"));
             if (frames.empty()) log::Warning("The sound \"{}\" cannot be played: {}", clip, SDL_GetError());
             _lengths[clip] = frames.size();
+            _latestClip = clip;
         }
         return frames;
     }
 
-    /// Long clips are read again when they are next played. Called with the voices locked.
+    /// Long clips are read again when they are next played; the latest is kept, as its length is asked for before it
+    /// is played. Called with the voices locked.
     void LetGoOfIdleClips() {
         std::erase_if(_clips, [this](const auto& clip) {
             const auto& [name, frames] = clip;
-            return frames.size() > kLongestKeptFrames && std::ranges::none_of(_voices, [&frames](const auto& voice) {
-                       return voice.second.frames.data() == frames.data();
-                   });
+            return frames.size() > kLongestKeptFrames && name != _latestClip &&
+                   std::ranges::none_of(
+                       _voices, [&frames](const auto& voice) { return voice.second.frames.data() == frames.data(); });
         });
     }
 
     std::filesystem::path _clipFolder;
     std::map<std::string, std::vector<StoredFrame>> _clips;
     std::map<std::string, std::size_t> _lengths;
+    std::string _latestClip;
     Voice _lastVoice = 0;
 
     mutable std::mutex _mutex;  // guards what follows
