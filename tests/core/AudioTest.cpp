@@ -143,7 +143,7 @@ TEST(DeviceMixerTest, PlaysThePackagedClipsAndDoesWithoutADevice) {
     EXPECT_FALSE(mixer->IsPlaying(mixer->Play({"missing"}, 0)));
     EXPECT_TRUE(log.Contains("\"missing\" cannot be played"));
 
-    // Music is let go of when nothing plays it, never while a voice still does, and is read again when played.
+    // Music plays from its file, each voice reading on its own, and is known to be long before it plays.
     const std::string menu = "main menu music", table = "game play music";
     const float menuLength = mixer->Length(menu);
     EXPECT_GT(menuLength, 60);
