@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "core/audio/AudioGroups.h"
 #include "core/audio/AudioInfoContainer.h"
@@ -140,6 +142,19 @@ TEST(DeviceMixerTest, PlaysThePackagedClipsAndDoesWithoutADevice) {
     EXPECT_FALSE(mixer->IsPlaying(mixer->Play({"click"}, length + 1)));
     EXPECT_FALSE(mixer->IsPlaying(mixer->Play({"missing"}, 0)));
     EXPECT_TRUE(log.Contains("\"missing\" cannot be played"));
+
+    // Music plays from its file, each voice reading on its own, and is known to be long before it plays.
+    const std::string menu = "main menu music", table = "game play music";
+    const float menuLength = mixer->Length(menu);
+    EXPECT_GT(menuLength, 60);
+    const Mixer::Voice first = mixer->Play({menu}, 0), second = mixer->Play({menu}, 0);
+    mixer->Stop(mixer->Play({table}, 0));
+    mixer->Stop(first);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the device mixes on meanwhile
+    EXPECT_TRUE(mixer->IsPlaying(second));
+    mixer->Stop(second);
+    EXPECT_EQ(mixer->Length(menu), menuLength);
+    EXPECT_TRUE(mixer->IsPlaying(mixer->Play({menu}, menuLength - 1)));
 }
 
 }  // namespace

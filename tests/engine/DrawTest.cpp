@@ -13,6 +13,8 @@
 #include "engine/draw/Mask.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Shape.h"
+#include "engine/draw/Sprite.h"
+#include "platform/graphics/DrawList.h"
 
 namespace tavik {
 namespace {
@@ -174,6 +176,20 @@ TEST_F(DrawTest, SpritesAreFoundByNameAndNeverOutsideTheirFolders) {
     EXPECT_EQ(Sprite::Flag("GEO").Name(), "GEO");
     EXPECT_FALSE(Sprite::Flag("../ge"));
     EXPECT_FALSE(Sprite::HasArt("../../../../../../../../usr/share/iso-flags-png-320x240/ge"));
+}
+
+TEST_F(DrawTest, PixelsPreparedAheadOrMadeAgainAreThoseMadeOnTheSpot) {
+    const Sprite felt = Sprite::Art("tables/backdrop");
+    felt.PrepareInBackground({420, 255});
+    const Sprite::Raster prepared = felt.Rasterize({420, 255}, 1);
+    const Picture pixels = prepared.Texture->Pixels();
+    EXPECT_EQ(pixels.Size(), prepared.Texture->Size());
+    prepared.Texture->LetGo();
+    EXPECT_EQ(prepared.Texture->Pixels(), pixels);
+
+    // What was prepared for another size is not taken for this one.
+    felt.PrepareInBackground({100, 60});
+    EXPECT_GT(felt.Rasterize({300, 180}, 1).Texture->Size().x, 300);
 }
 
 TEST(PictureTest, SurvivesEncodingAndRefusesWhatIsDamagedOrHuge) {

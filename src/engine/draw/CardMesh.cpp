@@ -42,7 +42,7 @@ struct Sheet {
 /// What the viewer sees of one side.
 struct Side {
     Mesh mesh;
-    std::shared_ptr<const Picture> texture;
+    std::shared_ptr<const TextureSource> texture;
     float meanDepth = 0;
 };
 

@@ -28,11 +28,11 @@ float RasterScale(const Painter& painter) {
 /// The text as set for one size of the node, and its pixels.
 struct Label::Fitting {
     Vec2 room;
-    std::unique_ptr<TextLayout> layout;
+    std::shared_ptr<const TextLayout> layout;
     float fontSize = 0;
     bool isCutOff = false;
 
-    std::shared_ptr<const Picture> raster;
+    std::shared_ptr<const TextureSource> raster;
     float rasterScale = 0;
     Color rasterColor;
 };
@@ -101,9 +101,13 @@ void Label::Draw(Painter& painter) const {
     const Color ink = GetColor().WithAlpha(1);
     if (!fitting.raster || fitting.rasterScale != scale || fitting.rasterColor != ink) {
         const auto pixels = [&](float length) { return static_cast<int>(std::ceil(length * scale + 2 * margin)); };
-        auto picture = std::make_shared<Picture>(pixels(box.width), pixels(box.height));
-        fitting.layout->Paint(*picture, {margin, margin}, {scale, scale}, ink);
-        fitting.raster = std::move(picture);
+        const auto paint = [layout = fitting.layout, width = pixels(box.width), height = pixels(box.height), margin,
+                            scale, ink] {
+            Picture picture(width, height);
+            layout->Paint(picture, {margin, margin}, {scale, scale}, ink);
+            return picture;
+        };
+        fitting.raster = std::make_shared<const TextureSource>(paint(), paint);
         fitting.rasterScale = scale;
         fitting.rasterColor = ink;
     }
@@ -143,7 +147,7 @@ Label::Fitting& Label::Fitted() const {
     _fitting = std::make_unique<Fitting>(Fitting{room});
 
     const auto tryStyle = [&](const TextStyle& style) {
-        _fitting->layout = std::make_unique<TextLayout>(_text.Plain, _text.Spans, style);
+        _fitting->layout = std::make_shared<const TextLayout>(_text.Plain, _text.Spans, style);
         _fitting->fontSize = style.Size;
         const Vec2 size = _fitting->layout->Size();
         return (room.x <= 0 || size.x <= room.x + 2 * kSlack) &&

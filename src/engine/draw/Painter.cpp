@@ -89,11 +89,11 @@ bool Painter::CanSee(Rect rect) const {
     return !rect.IsEmpty() && (isInView || DisableCull::IsInForce());
 }
 
-void Painter::Draw(Mesh mesh, std::shared_ptr<const Picture> texture) {
+void Painter::Draw(Mesh mesh, std::shared_ptr<const TextureSource> texture) {
     Submit(ToPixels(std::move(mesh)), std::move(texture));
 }
 
-void Painter::DrawSnapped(Mesh mesh, std::shared_ptr<const Picture> texture) {
+void Painter::DrawSnapped(Mesh mesh, std::shared_ptr<const TextureSource> texture) {
     constexpr float kTolerance = 1e-3f;
     const Vec2 origin = _origin;
     const bool rests =
@@ -116,7 +116,7 @@ void Painter::DrawBlur(Mesh mesh, int steps) {
     Submit(std::move(mesh), {}, steps);
 }
 
-void Painter::DrawInWorld(Mesh mesh, std::shared_ptr<const Picture> texture) {
+void Painter::DrawInWorld(Mesh mesh, std::shared_ptr<const TextureSource> texture) {
     for (Vertex& vertex : mesh.Vertices) vertex.Position = WorldToPixels(vertex.Position);
     Submit(std::move(mesh), std::move(texture));
 }
@@ -136,7 +136,7 @@ Mesh Painter::ToPixels(Mesh mesh) const {
     return mesh;
 }
 
-void Painter::Submit(Mesh mesh, std::shared_ptr<const Picture> texture, int blurSteps) {
+void Painter::Submit(Mesh mesh, std::shared_ptr<const TextureSource> texture, int blurSteps) {
     if (const Mask* mask = _placed.RoundMask) {
         const float radius = mask->Radius() * std::abs(mask->Owner().WorldScale().y) * _pixelsPerWorldUnit;
         mesh = ClipSmoothly(mesh, {WorldToPixels(mask->Owner().WorldRect()), radius});

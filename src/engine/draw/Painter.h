@@ -24,14 +24,14 @@ public:
     /// Whether anything of a rectangle of the node's space is within the masks and the screen.
     bool CanSee(Rect rect) const;
 
-    void Draw(Mesh mesh, std::shared_ptr<const Picture> texture = {});
+    void Draw(Mesh mesh, std::shared_ptr<const TextureSource> texture = {});
     /// Moves the mesh by less than a pixel so that its first vertex lies on the pixel grid, if the node is upright and
     /// at its resting size. A texture made for that size is then as sharp as it can be.
-    void DrawSnapped(Mesh mesh, std::shared_ptr<const Picture> texture);
+    void DrawSnapped(Mesh mesh, std::shared_ptr<const TextureSource> texture);
     /// Fills the mesh with a blurred copy of what has been drawn so far.
     void DrawBlur(Mesh mesh, int steps);
     /// For a mesh that is not flat, and so was put into world space by its graphic.
-    void DrawInWorld(Mesh mesh, std::shared_ptr<const Picture> texture);
+    void DrawInWorld(Mesh mesh, std::shared_ptr<const TextureSource> texture);
 
 private:
     Painter(DrawList& list, float pixelsPerWorldUnit, const PlacedNode& placed, const Graphic& graphic);
@@ -40,7 +40,7 @@ private:
     Rect WorldToPixels(Rect rect) const;
     Vec2 ToPixels(Vec2 point) const { return _origin + _right * point.x + _up * point.y; }
     Mesh ToPixels(Mesh mesh) const;
-    void Submit(Mesh mesh, std::shared_ptr<const Picture> texture, int blurSteps = 0);
+    void Submit(Mesh mesh, std::shared_ptr<const TextureSource> texture, int blurSteps = 0);
 
     DrawList& _list;
     float _pixelsPerWorldUnit;

@@ -1,6 +1,7 @@
 #include "engine/draw/Sprite.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 
 #include "base/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/draw/Display.h"
 #include "platform/Resources.h"
 #include "platform/graphics/Artwork.h"
+#include "platform/graphics/DrawList.h"
 
 namespace tavik {
 namespace {
@@ -45,9 +47,20 @@ Vec2 RasterSize(Vec2 restingPixels, float zoom, const Artwork& artwork) {
 }  // namespace
 
 struct Sprite::Source {
-    std::unique_ptr<Artwork> artwork;
+    std::shared_ptr<const Artwork> artwork;
     std::string name;
-    std::vector<std::shared_ptr<const Picture>> rasters;  // most recently used first
+    std::vector<std::shared_ptr<const TextureSource>> rasters;  // most recently used first
+    /// Pixels being made on another thread, which has the artwork to itself until they are taken.
+    std::future<Picture> pending;
+    Vec2 pendingSize;
+
+    /// Waits for the pixels being made, and hands them over if they have that size.
+    std::optional<Picture> TakePending(Vec2 size) {
+        if (!pending.valid()) return std::nullopt;
+        Picture picture = pending.get();
+        if (pendingSize != size) return std::nullopt;
+        return picture;
+    }
 };
 
 Rect Sprite::Raster::Around(Rect rect) const {
@@ -113,11 +126,23 @@ Vec2 Sprite::Size() const {
 }
 
 Picture Sprite::ToPicture() const {
-    return _source ? _source->artwork->Render(static_cast<int>(Size().x), static_cast<int>(Size().y)) : Picture();
+    if (!_source) return {};
+    _source->TakePending({});
+    return _source->artwork->Render(static_cast<int>(Size().x), static_cast<int>(Size().y));
 }
 
 void Sprite::Preload(Vec2 size, float scale) const {
     if (const auto* display = App().Find<Display>()) Rasterize(size * display->PixelsPerWorldUnit(), scale);
+}
+
+void Sprite::PrepareInBackground(Vec2 restingPixels) const {
+    if (!_source || _source->pending.valid()) return;
+    const Vec2 size = RasterSize(restingPixels, 1, *_source->artwork);
+    if (std::ranges::find(_source->rasters, size + Vec2{2, 2}, &TextureSource::Size) != _source->rasters.end()) return;
+    _source->pendingSize = size;
+    _source->pending = std::async(std::launch::async, [artwork = _source->artwork, size] {
+        return artwork->Render(static_cast<int>(size.x), static_cast<int>(size.y));
+    });
 }
 
 Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
@@ -126,12 +151,17 @@ Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
     const Vec2 padded = size + Vec2{2, 2};
 
     auto& rasters = _source->rasters;
-    auto raster = std::ranges::find(rasters, padded, &Picture::Size);
+    auto raster = std::ranges::find(rasters, padded, &TextureSource::Size);
     if (raster == rasters.end()) {
         if (rasters.size() == kMostRasters) rasters.pop_back();
-        const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
-        Picture picture = _source->artwork->Render(width, height).Cropped(-1, -1, width + 2, height + 2);
-        raster = rasters.insert(rasters.end(), std::make_shared<const Picture>(std::move(picture)));
+        const auto make = [artwork = _source->artwork, width = static_cast<int>(size.x),
+                           height = static_cast<int>(size.y)] {
+            return artwork->Render(width, height).Cropped(-1, -1, width + 2, height + 2);
+        };
+        std::optional<Picture> prepared = _source->TakePending(size);
+        Picture picture =
+            prepared ? prepared->Cropped(-1, -1, static_cast<int>(padded.x), static_cast<int>(padded.y)) : make();
+        raster = rasters.insert(rasters.end(), std::make_shared<const TextureSource>(std::move(picture), make));
     }
     std::rotate(rasters.begin(), raster, raster + 1);
     return {rasters.front(), {1 / padded.x, 1 / padded.y, size.x / padded.x, size.y / padded.y}};

@@ -11,13 +11,14 @@ namespace tavik {
 
 class Artwork;
 class Picture;
+class TextureSource;
 
 /// A handle on a picture that can be drawn sharply at any size, or on none. Its pixels are made on first use.
 class Sprite {
 public:
     /// Pixels of a sprite, inside a clear border one pixel wide that smooths its edges when it is turned.
     struct Raster {
-        std::shared_ptr<const Picture> Texture;
+        std::shared_ptr<const TextureSource> Texture;
         /// The sprite within the texture, as fractions.
         Rect Uv;
 
@@ -50,6 +51,9 @@ public:
     /// Makes the pixels for a node of this size and scale in the world now, so that the first drawing does not stall.
     /// Does nothing without a window.
     void Preload(Vec2 size, float scale = 1) const;
+    /// Starts making the pixels that `Rasterize(restingPixels, 1)` will want, on another thread, for a large picture
+    /// that is needed before there is a window to measure. Its first use waits for them.
+    void PrepareInBackground(Vec2 restingPixels) const;
     /// Pixels for a sprite that covers `restingPixels` when it is not scaled, and is scaled by `zoom` now.
     Raster Rasterize(Vec2 restingPixels, float zoom) const;
 

@@ -29,24 +29,31 @@ private:
     Picture _picture;
 };
 
+/// A parsed document takes far more memory than its file, and is seldom drawn more than once or twice, so it is kept
+/// only until its first drawing and read again for any later one.
 class VectorArt final : public Artwork {
 public:
     using Document = Handle<RsvgHandle, g_object_unref>;
 
-    VectorArt(Document document, Vec2 size) : _document(std::move(document)), _size(size) {}
+    VectorArt(Document document, std::filesystem::path file, Vec2 size)
+        : _document(std::move(document)), _file(std::move(file)), _size(size) {}
 
     Vec2 Size() const override { return _size; }
     Picture Render(int width, int height) const override {
+        const Document document =
+            _document ? std::move(_document) : Document(rsvg_handle_new_from_file(_file.c_str(), nullptr));
         Picture picture(width, height);
+        if (!document) return picture;
         const auto cairo = DrawOn(picture);
         cairo_scale(cairo.get(), picture.Size().x / _size.x, picture.Size().y / _size.y);
         const RsvgRectangle viewport{0, 0, _size.x, _size.y};
-        rsvg_handle_render_document(_document.get(), cairo.get(), &viewport, nullptr);
+        rsvg_handle_render_document(document.get(), cairo.get(), &viewport, nullptr);
         return picture;
     }
 
 private:
-    Document _document;
+    mutable Document _document;
+    std::filesystem::path _file;
     Vec2 _size;
 };
 
@@ -92,7 +99,7 @@ std::unique_ptr<Artwork> Artwork::FromFile(const std::filesystem::path& file) {
     double width = 0, height = 0;
     if (document) rsvg_handle_get_intrinsic_size_in_pixels(document.get(), &width, &height);
     if (width <= 0 || height <= 0) return nullptr;
-    return std::make_unique<VectorArt>(std::move(document),
+    return std::make_unique<VectorArt>(std::move(document), file,
                                        Vec2{static_cast<float>(width), static_cast<float>(height)});
 }
 

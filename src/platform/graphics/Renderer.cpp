@@ -91,15 +91,17 @@ void Renderer::DrawBatch(const DrawList::Batch& batch) {
                        batch.Triangles.Indices.data(), static_cast<int>(batch.Triangles.Indices.size()));
 }
 
-SDL_Texture* Renderer::TextureOf(const std::shared_ptr<const Picture>& picture) {
-    if (!picture) return nullptr;
-    Texture& texture = _textures[picture];
+SDL_Texture* Renderer::TextureOf(const std::shared_ptr<const TextureSource>& source) {
+    if (!source) return nullptr;
+    Texture& texture = _textures[source];
     if (!texture) {
+        const Picture& picture = source->Pixels();
         texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                        picture->Width(), picture->Height()));
-        SDL_UpdateTexture(texture.get(), nullptr, picture->Pixels().data(), picture->Width() * 4);
+                                        picture.Width(), picture.Height()));
+        SDL_UpdateTexture(texture.get(), nullptr, picture.Pixels().data(), picture.Width() * 4);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         BlendPremultiplied(texture.get());
+        if (texture) source->LetGo();
     }
     return texture.get();
 }

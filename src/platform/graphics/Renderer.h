@@ -11,7 +11,7 @@
 
 namespace tavik {
 
-/// Draws frames for a `Window`, and keeps a texture of each picture for as long as the picture lives.
+/// Draws frames for a `Window`, and keeps a texture of each source for as long as the source lives.
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* renderer) : _renderer(renderer) {}
@@ -28,7 +28,7 @@ private:
 
     void DrawFrame(const DrawList& list);
     void DrawBatch(const DrawList::Batch& batch);
-    SDL_Texture* TextureOf(const std::shared_ptr<const Picture>& picture);
+    SDL_Texture* TextureOf(const std::shared_ptr<const TextureSource>& source);
     SDL_Texture* BlurFrame(int steps);
     /// The frame at step 0, and ever smaller copies of it.
     SDL_Texture* Level(int step);
@@ -37,7 +37,7 @@ private:
     void Smear(SDL_Texture* from);
 
     Handle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
-    std::map<std::weak_ptr<const Picture>, Texture, std::owner_less<>> _textures;
+    std::map<std::weak_ptr<const TextureSource>, Texture, std::owner_less<>> _textures;
     std::vector<Texture> _levels;
     int _width = 0;
     int _height = 0;

@@ -5,7 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,13 +21,123 @@ namespace {
 
 constexpr int kFramesPerSecond = 44100;
 constexpr int kBufferFrames = 512;
+/// A clip longer than this (the music) is read from its file as it plays, or else let go of while nothing plays it.
+constexpr std::size_t kLongestKeptFrames = 10 * kFramesPerSecond;
+constexpr std::size_t kStreamBlockFrames = 1 << 15;
+constexpr float kPerSampleStep = 1.0f / 32768;
 
 struct Frame {
     float left, right;
 };
 
-/// SDL2_mixer decodes the clips and feeds the device. Its channels can neither seek nor change pitch, so the voices are
-/// added up here, on its thread.
+/// Clips are kept as they come, in 16 bits, which takes half the memory of the mixer's floats.
+struct StoredFrame {
+    std::int16_t left, right;
+
+    Frame ToFrame() const { return {left * kPerSampleStep, right * kPerSampleStep}; }
+};
+
+/// Where the frames of a clip lie in its file, when they are already in the mixer's rate and layout.
+struct StreamedClip {
+    std::filesystem::path file;
+    long offset = 0;
+    std::size_t frames = 0;
+};
+
+std::uint32_t LittleEndian(const char* bytes, int length) {
+    std::uint32_t value = 0;
+    for (int i = length - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
+
+/// Nothing for a file that is not plain 16-bit stereo PCM at the mixer's rate.
+std::optional<StreamedClip> FindFrames(const std::filesystem::path& file) {
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    char riff[12];
+    if (!in.read(riff, sizeof riff) || std::string_view(riff, 4) != "RIFF" || std::string_view(riff + 8, 4) != "WAVE") {
+        return std::nullopt;
+    }
+    bool plain = false;
+    for (char header[8]; in.read(header, sizeof header);) {
+        const std::string_view id(header, 4);
+        const std::uint32_t size = LittleEndian(header + 4, 4);
+        if (id == "data") {
+            if (!plain) return std::nullopt;
+            return StreamedClip{file, static_cast<long>(in.tellg()), size / sizeof(StoredFrame)};
+        }
+        std::streamoff skip = size + (size & 1);
+        if (id == "fmt ") {
+            char format[16];
+            if (size < sizeof format || !in.read(format, sizeof format)) return std::nullopt;
+            plain = LittleEndian(format, 2) == 1 && LittleEndian(format + 2, 2) == 2 &&
+                    LittleEndian(format + 4, 4) == kFramesPerSecond && LittleEndian(format + 14, 2) == 16;
+            skip -= sizeof format;
+        }
+        in.seekg(skip, std::ios::cur);
+    }
+    return std::nullopt;
+}
+
+/// Reads a streamed clip a block at a time, on the device's thread; what the file lacks is silence.
+class ClipReader {
+public:
+    explicit ClipReader(const StreamedClip& clip) : _file(std::fopen(clip.file.c_str(), "rb")), _offset(clip.offset) {}
+    ClipReader(const ClipReader&) = delete;
+    ClipReader& operator=(const ClipReader&) = delete;
+    ~ClipReader() {
+        if (_file) std::fclose(_file);
+    }
+
+    Frame At(std::size_t index) {
+        if (index < _start || index - _start >= _block.size()) Fill(index);
+        return index - _start < _block.size() ? _block[index - _start].ToFrame() : Frame{};
+    }
+
+private:
+    void Fill(std::size_t index) {
+        _start = index;
+        _block.resize(kStreamBlockFrames);
+        const long at = _offset + static_cast<long>(index * sizeof(StoredFrame));
+        const bool placed = _file && std::fseek(_file, at, SEEK_SET) == 0;
+        _block.resize(placed ? std::fread(_block.data(), sizeof(StoredFrame), _block.size(), _file) : 0);
+    }
+
+    std::FILE* _file;
+    long _offset;
+    std::size_t _start = 0;
+    std::vector<StoredFrame> _block;
+};
+
+/// The clip in the mixer's rate and layout; nothing if it cannot be read.
+std::vector<StoredFrame> ReadClip(const std::filesystem::path& file) {
+    SDL_AudioSpec spec{};
+    Uint8* bytes = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &bytes, &length)) return {};
+    SDL_AudioCVT conversion{};
+    std::vector<StoredFrame> frames;
+    const auto take = [&frames](const Uint8* converted, std::size_t size) {
+        frames.resize(size / sizeof(StoredFrame));
+        std::memcpy(frames.data(), converted, frames.size() * sizeof(StoredFrame));
+    };
+    const int built =
+        SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, kFramesPerSecond);
+    if (built == 0) {
+        take(bytes, length);
+    } else if (built > 0) {
+        std::vector<Uint8> buffer(static_cast<std::size_t>(length) * std::max(conversion.len_mult, 1));
+        std::copy_n(bytes, length, buffer.begin());
+        conversion.buf = buffer.data();
+        conversion.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&conversion) == 0) take(buffer.data(), static_cast<std::size_t>(conversion.len_cvt));
+    }
+    SDL_FreeWAV(bytes);
+    return frames;
+}
+
+/// SDL reads the clips and SDL2_mixer feeds the device. Its channels can neither seek nor change pitch, so the voices
+/// are added up here, on its thread.
 class DeviceMixer final : public Mixer {
 public:
     explicit DeviceMixer(std::filesystem::path clipFolder) : _clipFolder(std::move(clipFolder)) {
@@ -31,20 +146,30 @@ public:
 
     ~DeviceMixer() override {
         Mix_HookMusic(nullptr, nullptr);
-        for (const auto& [name, chunk] : _clips) Mix_FreeChunk(chunk);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    float Length(const std::string& clip) override { return static_cast<float>(Load(clip).size()) / kFramesPerSecond; }
+    float Length(const std::string& clip) override {
+        if (!_lengths.contains(clip)) Load(clip);
+        return static_cast<float>(_lengths[clip]) / kFramesPerSecond;
+    }
 
     Voice Play(const Playback& playback, float position) override {
         const auto frames = Load(playback.Clip);
-        if (frames.empty()) return 0;
+        const auto streamed = _streams.find(playback.Clip);
+        const bool isStreamed = streamed != _streams.end();
+        if (frames.empty() && !isStreamed) return 0;
+        auto reader = isStreamed ? std::make_shared<ClipReader>(streamed->second) : nullptr;
         const std::scoped_lock lock(_mutex);
         std::erase_if(_voices, [](const auto& voice) { return voice.second.IsOver(); });
-        _voices[++_lastVoice] = {playback, frames, std::max(0.0, double{position} * kFramesPerSecond),
+        _voices[++_lastVoice] = {playback,
+                                 frames,
+                                 std::move(reader),
+                                 isStreamed ? streamed->second.frames : frames.size(),
+                                 std::max(0.0, double{position} * kFramesPerSecond),
                                  GainOf(playback.Group)};
+        LetGoOfIdleClips();
         return _lastVoice;
     }
 
@@ -59,6 +184,7 @@ public:
     void Stop(Voice voice) override {
         const std::scoped_lock lock(_mutex);
         _voices.erase(voice);
+        LetGoOfIdleClips();
     }
 
     bool IsPlaying(Voice voice) const override {
@@ -70,11 +196,14 @@ public:
 private:
     struct Sounding {
         Playback playback;
-        std::span<const Frame> frames;
+        std::span<const StoredFrame> frames;
+        std::shared_ptr<ClipReader> reader;  // in place of the frames, for a streamed clip
+        std::size_t length;
         double position;  // in frames
         float groupGain;
 
-        bool IsOver() const { return !playback.Loop && position >= static_cast<double>(frames.size()); }
+        bool IsOver() const { return !playback.Loop && position >= static_cast<double>(length); }
+        Frame At(std::size_t index) const { return reader ? reader->At(index) : frames[index].ToFrame(); }
 
         void AddTo(std::span<Frame> output) {
             const float gain = playback.Volume * groupGain;
@@ -82,7 +211,7 @@ private:
                 if (IsOver()) return;
                 const auto whole = static_cast<std::size_t>(position);
                 const auto share = static_cast<float>(position - static_cast<double>(whole));
-                const Frame &from = frames[whole % frames.size()], &to = frames[(whole + 1) % frames.size()];
+                const Frame from = At(whole % length), to = At((whole + 1) % length);
                 frame.left += gain * std::lerp(from.left, to.left, share);
                 frame.right += gain * std::lerp(from.right, to.right, share);
                 position += std::max(playback.Pitch, 0.0f);
@@ -107,19 +236,40 @@ private:
     }
 
     /// Reads a clip on first use; one that cannot be read is reported once and stays empty.
-    std::span<const Frame> Load(const std::string& clip) {
+    std::span<const StoredFrame> Load(const std::string& clip) {
         const auto [entry, isNew] = _clips.try_emplace(clip);
-        Mix_Chunk*& chunk = entry->second;
+        std::vector<StoredFrame>& frames = entry->second;
         if (isNew) {
-            chunk = Mix_LoadWAV((_clipFolder / (clip + ".wav")).c_str());
-            if (!chunk) log::Warning("The sound \"{}\" cannot be played: {}", clip, Mix_GetError());
+            const std::filesystem::path file = _clipFolder / (clip + ".wav");
+            if (auto found = FindFrames(file); found && found->frames > kLongestKeptFrames) {
+                _lengths[clip] = found->frames;
+                _streams.emplace(clip, std::move(*found));
+                return {};
+            }
+            frames = ReadClip(file);
+            if (frames.empty()) log::Warning("The sound \"{}\" cannot be played: {}", clip, SDL_GetError());
+            _lengths[clip] = frames.size();
+            _latestClip = clip;
         }
-        if (!chunk) return {};
-        return {reinterpret_cast<const Frame*>(chunk->abuf), chunk->alen / sizeof(Frame)};
+        return frames;
+    }
+
+    /// Long clips are read again when they are next played; the latest is kept, as its length is asked for before it
+    /// is played. Called with the voices locked.
+    void LetGoOfIdleClips() {
+        std::erase_if(_clips, [this](const auto& clip) {
+            const auto& [name, frames] = clip;
+            return frames.size() > kLongestKeptFrames && name != _latestClip &&
+                   std::ranges::none_of(
+                       _voices, [&frames](const auto& voice) { return voice.second.frames.data() == frames.data(); });
+        });
     }
 
     std::filesystem::path _clipFolder;
-    std::map<std::string, Mix_Chunk*> _clips;
+    std::map<std::string, std::vector<StoredFrame>> _clips;
+    std::map<std::string, std::size_t> _lengths;
+    std::string _latestClip;
+    std::map<std::string, StreamedClip> _streams;
     Voice _lastVoice = 0;
 
     mutable std::mutex _mutex;  // guards what follows

@@ -13,6 +13,7 @@ namespace tavik::ui {
 namespace {
 
 constexpr int kToastOrder = 1000;
+constexpr std::string_view kBackdrop = "tables/backdrop";
 constexpr float kToastSeconds = 2.6f, kToastFadeSeconds = 0.2f;
 constexpr float kSpinnerDegreesPerSecond = 330;
 
@@ -96,8 +97,16 @@ Node& EmptyLook(Node& parent, Words words, std::string_view icon) {
 
 Node& Felt(Node& parent) {
     Node& felt = Background(parent.AddChild().Stretch(), theme::kFeltDark, 0).Owner();
-    felt.Add<Image>(Sprite::Art("tables/backdrop")).SetFit(Fit::Cover);
+    felt.Add<Image>(Sprite::Art(kBackdrop)).SetFit(Fit::Cover);
     return felt;
+}
+
+void PrepareFelt(Vec2 screenPixels) {
+    const Sprite backdrop = Sprite::Art(kBackdrop);
+    const Vec2 natural = backdrop.Size();
+    if (natural.x > 0 && natural.y > 0) {
+        backdrop.PrepareInBackground(natural * std::max(screenPixels.x / natural.x, screenPixels.y / natural.y));
+    }
 }
 
 Node& InputCover(Node& parent, float darkness) {

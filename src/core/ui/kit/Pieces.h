@@ -49,6 +49,8 @@ Node& EmptyLook(Node& parent, Words words = "Common/Empty", std::string_view ico
 
 /// Fills its parent with felt.
 Node& Felt(Node& parent);
+/// Starts drawing the felt for a screen of so many pixels, which takes a while, before the screen can be measured.
+void PrepareFelt(Vec2 screenPixels);
 /// Covers its parent and swallows the pointer while it is active. It starts inactive.
 Node& InputCover(Node& parent, float darkness = 0);
 /// The same, dimmed and with a spinner: a request is under way.
