@@ -40,8 +40,7 @@ Routine AuthStarter::FollowDownloads() {
         co_await NextFrame{};
     }
     ShowProgress(Stage::Done, 1);
-    // A full bar is worth a glance after a download, but holds up a start from the cache for nothing.
-    if (_downloading) co_await Seconds{kPauseWhenDone};
+    co_await Seconds{kPauseWhenDone};
     LicenseTermsBlock->Check();
 }
 

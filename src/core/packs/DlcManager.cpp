@@ -67,7 +67,7 @@ Routine DlcManager::DownloadAll() {
 
 Routine DlcManager::DownloadGifts() {
     co_await DownloadPacks(_virtualGiftsPacks);
-    if (_hasDownloaded) co_await Seconds{kPauseBetweenPacks};
+    co_await Seconds{kPauseBetweenPacks};
     Gifts.emplace().Init(_virtualGiftsPacks);
     BundleCache::KeepOnly(_dlcPacksList);
     Finished();
@@ -79,15 +79,11 @@ Routine DlcManager::DownloadPacks(std::vector<DlcPack>& packs) {
         ++_currentPack;
         _totalKBytes = static_cast<float>(pack.CurrentPlatform->Size);
         pack.AssetBundle = BundleCache::Load(*pack.CurrentPlatform);
-        const bool cached = pack.AssetBundle != nullptr;
         while (!pack.AssetBundle) {
             co_await DownloadBundle(pack);
             if (!pack.AssetBundle) co_await Seconds{kPackRetryDelay};
         }
         _currentPackProgress = 1;
-        // The pause lets the player see a download complete; a pack from the cache has no progress to show.
-        if (cached) continue;
-        _hasDownloaded = true;
         co_await Seconds{kPauseBetweenPacks};
     }
 }

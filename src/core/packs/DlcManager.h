@@ -54,7 +54,6 @@ private:
     float _currentPackProgress = 0;
     float _totalKBytes = 0;
     bool _isDone = false;
-    bool _hasDownloaded = false;
 };
 
 }  // namespace tavik
