@@ -259,10 +259,15 @@ private:
     void LetGoOfIdleClips() {
         std::erase_if(_clips, [this](const auto& clip) {
             const auto& [name, frames] = clip;
-            return frames.size() > kLongestKeptFrames && name != _latestClip &&
-                   std::ranges::none_of(
-                       _voices, [&frames](const auto& voice) { return voice.second.frames.data() == frames.data(); });
+            return frames.size() > kLongestKeptFrames && name != _latestClip && !IsVoiced(frames);
         });
+    }
+
+    bool IsVoiced(const std::vector<StoredFrame>& frames) const {
+        for (const auto& [id, voice] : _voices) {
+            if (voice.frames.data() == frames.data()) return true;
+        }
+        return false;
     }
 
     std::filesystem::path _clipFolder;
