@@ -16,6 +16,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/draw/Sprite.h"
 #include "net/Network.h"
+#include "platform/Memory.h"
 #include "platform/Resources.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/Uptime.h"
@@ -39,6 +40,7 @@ void RunFrames(Application& app, Display& display) {
     Clock::time_point lastDrawn = Clock::now();
     Span stepped = Uptime();
     std::string sceneDrawn;
+    bool memoryReturned = false;
     while (!app.IsQuitting()) {
         const Clock::time_point now = Clock::now();
         // The game's date moves with its frames, and must not fall behind when the machine sleeps.
@@ -46,11 +48,16 @@ void RunFrames(Application& app, Display& display) {
         app.Step((uptime - std::exchange(stepped, uptime)).count());
         if (display.Draw()) {
             lastDrawn = now;
+            memoryReturned = false;
             if (sceneDrawn != app.SceneName()) TDebug::Log("First frame of " + (sceneDrawn = app.SceneName()));
         }
         // A little short of a frame, so that a display that waits for its refresh sets the pace.
         std::this_thread::sleep_until(now + kFrame * 0.9);
-        if (now - lastDrawn > kPatience) display.WaitForInput((kIdleFrame - kFrame).count());
+        if (now - lastDrawn > kPatience) {
+            // What a scene or a deal let go of can go back to the system while nothing moves.
+            if (!std::exchange(memoryReturned, true)) ReturnFreedMemory();
+            display.WaitForInput((kIdleFrame - kFrame).count());
+        }
     }
 }
 

@@ -10,4 +10,8 @@ void ReturnLargeBlocksWhenFreed() {
     mallopt(M_TRIM_THRESHOLD, kLargeBlock);
 }
 
+void ReturnFreedMemory() {
+    malloc_trim(0);
+}
+
 }  // namespace tavik

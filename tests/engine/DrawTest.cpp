@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/Application.h"
 #include "engine/Node.h"
 #include "engine/draw/BlurImage.h"
@@ -181,7 +183,14 @@ TEST_F(DrawTest, SpritesAreFoundByNameAndNeverOutsideTheirFolders) {
 TEST_F(DrawTest, PixelsPreparedAheadOrMadeAgainAreThoseMadeOnTheSpot) {
     const Sprite felt = Sprite::Art("tables/backdrop");
     felt.PrepareInBackground({420, 255});
-    const Sprite::Raster prepared = felt.Rasterize({420, 255}, 1);
+    Sprite::Raster prepared = felt.Rasterize({420, 255}, 1);
+    // Until the other thread is done the screen goes without, and is drawn again.
+    for (int tries = 0; !prepared.Texture && tries < 1000; ++tries) {
+        EXPECT_TRUE(app.TakeNeedsDrawing());
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        prepared = felt.Rasterize({420, 255}, 1);
+    }
+    ASSERT_TRUE(prepared.Texture);
     const Picture pixels = prepared.Texture->Pixels();
     EXPECT_EQ(pixels.Size(), prepared.Texture->Size());
     prepared.Texture->LetGo();

@@ -46,6 +46,7 @@ void Image::Draw(Painter& painter) const {
     const Rect whole = Fitted(_sprite.Size(), area, _fit);
     const float resting = painter.RestingScale();
     const Sprite::Raster raster = _sprite.Rasterize(whole.Size() * resting, painter.PixelScale() / resting);
+    if (!raster.Texture) return;
     Mesh mesh;
     if (_fit == Fit::Cover) {
         AddQuad(mesh, area, GetColor(), UvOf(area, whole, raster.Uv));

@@ -54,6 +54,12 @@ struct Sprite::Source {
     std::future<Picture> pending;
     Vec2 pendingSize;
 
+    /// Pixels of that size are being made and are not ready yet.
+    bool IsMaking(Vec2 size) const {
+        return pending.valid() && pendingSize == size &&
+               pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    }
+
     /// Waits for the pixels being made, and hands them over if they have that size.
     std::optional<Picture> TakePending(Vec2 size) {
         if (!pending.valid()) return std::nullopt;
@@ -153,6 +159,11 @@ Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
     auto& rasters = _source->rasters;
     auto raster = std::ranges::find(rasters, padded, &TextureSource::Size);
     if (raster == rasters.end()) {
+        // The screen goes on without the picture, and looks again at the next frame.
+        if (_source->IsMaking(size)) {
+            App().Invalidate();
+            return {};
+        }
         if (rasters.size() == kMostRasters) rasters.pop_back();
         const auto make = [artwork = _source->artwork, width = static_cast<int>(size.x),
                            height = static_cast<int>(size.y)] {

@@ -52,9 +52,10 @@ public:
     /// Does nothing without a window.
     void Preload(Vec2 size, float scale = 1) const;
     /// Starts making the pixels that `Rasterize(restingPixels, 1)` will want, on another thread, for a large picture
-    /// that is needed before there is a window to measure. Its first use waits for them.
+    /// that is needed before there is a window to measure. Until they are ready, that size has no raster.
     void PrepareInBackground(Vec2 restingPixels) const;
-    /// Pixels for a sprite that covers `restingPixels` when it is not scaled, and is scaled by `zoom` now.
+    /// Pixels for a sprite that covers `restingPixels` when it is not scaled, and is scaled by `zoom` now. Without a
+    /// texture while those pixels are still being made elsewhere.
     Raster Rasterize(Vec2 restingPixels, float zoom) const;
 
 private:
