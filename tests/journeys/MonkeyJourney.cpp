@@ -10,6 +10,7 @@
 #include "drive/Sight.h"
 #include "engine/Application.h"
 #include "engine/Node.h"
+#include "engine/draw/Display.h"
 #include "engine/draw/DrawOrder.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Control.h"
@@ -115,6 +116,8 @@ protected:
         }
         if (Input::Current().FocusedNode()) player.Type(_dice.Pick(kOddTexts));
         if (Chance(2)) Meddle(player);
+        // Drawing a frame now and then turns pictures into textures, and lets go of their pixels, as a window would.
+        if (Chance(5)) Display::Capture();
         player.Wait(Chance(10) ? _dice.Range(0.5f, 3.0f) : _dice.Range(0.0f, 0.2f));
     }
 
