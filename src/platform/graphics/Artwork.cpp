@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/Json.h"
+#include "base/Log.h"
 #include "base/Text.h"
 #include "platform/Resources.h"
 #include "platform/graphics/Handles.h"
@@ -43,7 +44,10 @@ public:
         const Document document =
             _document ? std::move(_document) : Document(rsvg_handle_new_from_file(_file.c_str(), nullptr));
         Picture picture(width, height);
-        if (!document) return picture;
+        if (!document) {
+            log::Error("The drawing {} can no longer be read, so it stays blank", _file.string());
+            return picture;
+        }
         const auto cairo = DrawOn(picture);
         cairo_scale(cairo.get(), picture.Size().x / _size.x, picture.Size().y / _size.y);
         const RsvgRectangle viewport{0, 0, _size.x, _size.y};
