@@ -111,10 +111,10 @@ private:
 
 /// The clip in the mixer's rate and layout; nothing if it cannot be read.
 std::vector<StoredFrame> ReadClip(const std::filesystem::path& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{};
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &bytes, &length)) return {};
+    if (!SDL_LoadWAV(file.c_str(), &layout, &bytes, &length)) return {};
     SDL_AudioCVT conversion{};
     std::vector<StoredFrame> frames;
     const auto take = [&frames](const Uint8* converted, std::size_t size) {
@@ -122,7 +122,7 @@ std::vector<StoredFrame> ReadClip(const std::filesystem::path& file) {
         std::memcpy(frames.data(), converted, frames.size() * sizeof(StoredFrame));
     };
     const int built =
-        SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, kFramesPerSecond);
+        SDL_BuildAudioCVT(&conversion, layout.format, layout.channels, layout.freq, AUDIO_S16SYS, 2, kFramesPerSecond);
     if (built == 0) {
         take(bytes, length);
     } else if (built > 0) {
