@@ -213,8 +213,10 @@ TEST_F(ChatJourney, APlayerWithoutChatSettingsCannotBeChosenButTheNextCan) {
 }
 
 TEST_F(ChatJourney, WithoutTagsOnlyWhatWasSentLastIsOffered) {
-    World.Network().Break(kCataloguePath, {.Body = R"({"chat": [{"codename": "phrase_wow", "type": 0},
-        {"codename": "phrase_gone", "type": 0, "deleted": true}, {"codename": "phrase_new", "type": 0}]})",
+    World.Network().Break(kCataloguePath, {.Body = R"({"chat": [
+        {"codename": "phrase_wow", "type": 0, "name_en": "Wow!", "name_ru": "Ого!", "name_ka": "ვაუ!"},
+        {"codename": "phrase_gone", "type": 0, "deleted": true, "name_en": "So long", "name_ru": "Пока", "name_ka": "ნახვამდის"},
+        {"codename": "phrase_new", "type": 0, "name_en": "New", "name_ru": "Новое", "name_ka": "ახალი"}]})",
                                            .Times = devserver::Fault::kAlways});
     Driver& ann = NewGuest();
     for (const char* phrase : {"phrase_wow", "phrase_unknown", "phrase_gone"})
