@@ -130,7 +130,9 @@ TEST_F(LobbyJourney, ASinglePlayerGameIsSetUpLeftAndContinued) {
     player.Until("a saved game", [&] { return preferences.SingleplayerHasSave(); });
 
     ReturnToTheMenu(player);
-    Go(player, {"Home/Play", "SingleTab", "SavedGame/Continue"});
+    Go(player, {"Home/Play", "SingleTab", "NewGame/Play"});
+    player.Picture("menu-single-setup-saved");
+    Go(player, {"Singleplayer/Back", "SavedGame/Continue"});
     player.Picture("menu-loading");
     UntilAtTheTable(player);
     EXPECT_TRUE(LiveTable::Instance()->IsSinglePlayer());
