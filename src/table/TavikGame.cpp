@@ -138,8 +138,9 @@ void TavikGame::AskAgainAfterFault() {
         _faultWhileWaiting = true;
         return;
     }
-    GetUpdateGame();
+    // The guard comes first: a channel on the device answers within the call.
     _faultRetry = Invoke(&TavikGame::EndFaultRetry, kFaultRetrySeconds);
+    GetUpdateGame();
 }
 
 void TavikGame::EndFaultRetry() {

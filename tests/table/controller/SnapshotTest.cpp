@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "engine/draw/Label.h"
 #include "table/controller/OnlineTable.h"
 #include "table/deck/Deck.h"
@@ -210,6 +211,44 @@ TEST(Snapshot, AServerThatKeepsSendingABadSnapshotIsAskedAgainOnlyEveryFewSecond
     EXPECT_EQ(asked(), 0);
     table.Game().UpdateGame(bad);
     EXPECT_EQ(asked(), 1);
+}
+
+TEST(Snapshot, ASavedGameThatCannotBeShownIsAskedForAgainOnlyEveryFewSeconds) {
+    // Two tricks played, then both put where only the latest trick goes: the save holds together, its snapshot not.
+    Dealer dealer(1, GameRules::Classic, true);
+    GameCommandDTO turn = dealer.SkipToPlay();
+    while (turn.WonList.size() < 2 || !turn.Table.empty()) {
+        CardValue card = turn.TricksAvailable.front();
+        if (card.IsTavik() && turn.Table.empty()) card.SetOption(TavikOption::TakeMax, CardSuit::suit_H);
+        dealer.Engine.MakeHit(turn.WaitFor, card);
+        turn = dealer.Engine.GetWaitForHit();
+    }
+    std::string save = dealer.Engine.SaveGame();
+    const std::string older = fmt::format(R"("status":"{}")", place::kOlderTrick);
+    ASSERT_NE(save.find(older), std::string::npos);
+    for (std::size_t at; (at = save.find(older)) != std::string::npos;) {
+        save.replace(at, older.size(), fmt::format(R"("status":"{}")", place::kLastTrick + 1));
+    }
+
+    TestGame game;
+    TestView screen{App()};
+    UserPreferenceManager& preferences = Managers::Preferences();
+    preferences.SetSingleplayerEnabled(true);
+    preferences.SetSingleplayerGameOptions("continue");
+    preferences.SetSingleplayerSave(save);
+    preferences.SetSingleplayerHasSave(true);
+    App().LoadScene(scenes::kGamePlay);
+    const auto refused = [&] {
+        return std::ranges::count_if(Split(game.Log.Text(), '\n'), [](const std::string& line) {
+            return line.find("more cards than a trick has") != std::string::npos;
+        });
+    };
+    screen.Wait(0.1);
+    ASSERT_NE(TavikGame::Instance(), nullptr) << "the save is taken up";
+    EXPECT_EQ(refused(), 2) << "the first snapshot, and one more asked for at once";
+    // Then the one that the game sends of itself, and one more asked for every few seconds.
+    screen.Wait(3.2 * TavikGame::kFaultRetrySeconds);
+    EXPECT_EQ(refused(), 6);
 }
 
 }  // namespace
