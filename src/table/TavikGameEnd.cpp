@@ -57,7 +57,7 @@ void TavikGame::UpdateScoreNamesColor() {
 
 void TavikGame::SetShareScoreList(const GameCommandDTO& record) {
     ScoreListViewShare->SetState(_rules, _short, _gameleader, _gameId, _userList, record.ScoreList);
-    ScoreListViewShare->SetPodium(record.Result);
+    ScoreListViewShare->SetPodium(FinalRecord(record));
 }
 
 void TavikGame::GameDone(const GameCommandDTO&) {
@@ -94,7 +94,8 @@ void TavikGame::PerformGameDoneDTOInvoke() {
 
 void TavikGame::PerformPodiumDTOSingleplayer(const GameCommandDTO& record) {
     SetScoreList(record.ScoreList);
-    ScoreListView->SetPodium(record.Result, {.Win = FinalRecord(record).OwnPlace() == 1, .Singleplayer = true});
+    const FinalRecord game(record);
+    ScoreListView->SetPodium(game, {.Win = game.OwnPlace() == 1, .Singleplayer = true});
     Podium->SetInfo(_position, record);
     Podium->ShowSingleplayer();
 }
@@ -106,10 +107,10 @@ void TavikGame::PerformGameDoneDTO(const GameCommandDTO& record) {
 
     // A debug finish skips deals, so the sheet has not seen them.
     if (Managers::Settings().DebugMode) ResetScoreList(record.ScoreList);
-    ScoreListView->SetPodium(record.Result, {.Win = place == 1,
-                                             .IsPromoGame = series.PromoGame,
-                                             .IsDeflationGame = series.DeflationGame,
-                                             .IsJump = game.HasJumped(_position)});
+    ScoreListView->SetPodium(game, {.Win = place == 1,
+                                    .IsPromoGame = series.PromoGame,
+                                    .IsDeflationGame = series.DeflationGame,
+                                    .IsJump = game.HasJumped(_position)});
     Podium->SetInfo(_position, record);
 
     if (record.RoomType == RoomType::rating_game) RateUsManager::SetGameFinished(place);

@@ -5,6 +5,7 @@
 #include "engine/draw/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "results/ResultsScene.h"
+#include "results/podium/FinalRecord.h"
 #include "results/podium/PodiumTotal.h"
 #include "results/sheet/FloatView.h"
 #include "results/sheet/ScoreLineView.h"
@@ -47,7 +48,8 @@ protected:
         return Row(row).Owner().IsActive() ? PicturesIn(Row(row).ScorePoints[column]->Owner()) : "";
     }
     void OpenFromPodium() {
-        for (ScoreView* view : {&View, &Views.ScoreListViewShare}) view->SetPodium(Record().Result);
+        const GameCommandDTO record = Record();
+        for (ScoreView* view : {&View, &Views.ScoreListViewShare}) view->SetPodium(FinalRecord(record));
         Views.Podium.SetInfo(2, Record(RoomType::singleplayer));
         Views.Podium.ShowSingleplayer();
         Player.Tap("SwitchScore");
@@ -175,6 +177,18 @@ TEST_F(ScoreSheetTest, SwitchesBackToAPodiumThatWasStillComingIn) {
     Player.UntilGone("ShortSheet");
     Player.Tap("ToMenu");
     EXPECT_EQ(Table.Exits, 1);
+}
+
+TEST_F(ScoreSheetTest, SeatsWithoutAPlaceGetThoseThatThePodiumGivesThem) {
+    Fill(Deals(8, GameRules::Negative), true, GameRules::Negative);
+    GameCommandDTO record = Record();
+    record.Result = {{1, 2}, {3, 1}, {4, 9}};
+    const FinalRecord game(record);
+    ASSERT_EQ(game.OwnPlace(), 4);
+    for (ScoreView* view : {&View, &Views.ScoreListViewShare}) view->SetPodium(game);
+    // From the leader's left: seats 4, 1, 2 (the player) and 3.
+    EXPECT_EQ(PicturesIn(*View.ShortSheet->Podium), "place_3 place_2 place_4 place_1");
+    EXPECT_EQ(PicturesIn(*Views.ScoreListViewShare.ShortSheet->Podium), "place_3 place_2 place_4 place_1");
 }
 
 TEST_F(ScoreSheetTest, TheTutorialPagesThroughItsSlidesAndStartsOver) {

@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
+#include "results/podium/FinalRecord.h"
 #include "results/sheet/ScoreLineView.h"
 #include "rules/UserItem.h"
 
@@ -67,12 +68,12 @@ void ScoreSheet::Clean() {
     for (const Ref<ScoreLineView>& row : ScoreLineViews) row->Hide();
 }
 
-void ScoreSheet::SetPodium(const SeatMap<int>& places) {
+void ScoreSheet::SetPodium(const FinalRecord& game) {
     if (!IsShareList) ContainerIn->SetAnchoredX(kBesidePlacesX);
     Podium->SetActive(true);
     ShowBackgroundEndOfGame();
     for (const int seat : kSeats) {
-        const int place = ValueOf(places, seat);
+        const int place = game.PlaceOf(seat);
         const bool isKnown = place >= 1 && place <= CountOf(PlaceSprites);
         PlaceNumbers[ReOrder(seat) - 1]->SetSprite(isKnown ? PlaceSprites[place - 1] : Sprite()).SetNativeSize();
     }

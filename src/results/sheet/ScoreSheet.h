@@ -8,6 +8,7 @@
 
 namespace tavik {
 
+class FinalRecord;
 class HiResScreenShots;
 class Image;
 class Label;
@@ -39,7 +40,8 @@ public:
     /// Writes the bids where the deal's score will stand, unless they are there already.
     void SetOrders(int gameLeader, const SeatMap<int>& orders);
     void Clean();
-    void SetPodium(const SeatMap<int>& places);
+    /// The place numbers beside the names, as the podium gives them.
+    void SetPodium(const FinalRecord& game);
     void ShowBackgroundEndOfGame();
     void TakeScreenshot();
 

@@ -55,9 +55,9 @@ void ScoreView::ShowOrders(int gameLeader, const SeatMap<int>& orders) {
     if (_currentSheet) _currentSheet->SetOrders(gameLeader, orders);
 }
 
-void ScoreView::SetPodium(const SeatMap<int>& places, GameOutcome outcome) {
+void ScoreView::SetPodium(const FinalRecord& game, GameOutcome outcome) {
     _outcome = outcome;
-    if (_currentSheet) _currentSheet->SetPodium(places);
+    if (_currentSheet) _currentSheet->SetPodium(game);
 }
 
 void ScoreView::SetDefaultState() {

@@ -5,6 +5,7 @@
 
 namespace tavik {
 
+class FinalRecord;
 class ScoreListAnimations;
 class ScoreSheet;
 class ScrollView;
@@ -40,7 +41,7 @@ public:
     void UpdateNamesColor();
     void UpdateScoreListView(const std::vector<ScoreLine>& rawLines);
     void ShowOrders(int gameLeader, const SeatMap<int>& orders);
-    void SetPodium(const SeatMap<int>& places, GameOutcome outcome = {});
+    void SetPodium(const FinalRecord& game, GameOutcome outcome = {});
     void SetDefaultState();
     const ScoreLine& GetTotalScoreLine() const { return _scoreInterpreter.TotalScoreLine; }
     const GameOutcome& Outcome() const { return _outcome; }
