@@ -53,14 +53,24 @@ TEST_F(RatingRoomTest, SeatsShowTheRoomsPlayersLastFirst) {
     EXPECT_EQ(View.Text("Seat 1/Name"), "Bob");
     EXPECT_EQ(View.Text("Seat 2/Name"), "Ann");
     EXPECT_TRUE(View.Sees("Seat 3/Empty"));
+}
 
+TEST_F(RatingRoomTest, AReturnFromTheBackgroundAsksForTheRoomOnlyWhileTheRoomIsShown) {
+    const auto returnFromBackground = [this] {
+        App().SetPaused(true);
+        App().SetPaused(false);
+        return TakeSent();
+    };
+    Join("auto_room", "r");
     TakeSent();
-    App().SetPaused(true);
-    App().SetPaused(false);
+    EXPECT_THAT(returnFromBackground(), ElementsAre("auto_room:r auto_room:update_room"));
+
     Command("auto_room:r", R"({"type": "stop_room"})");
+    EXPECT_THAT(TakeSent(), ElementsAre("auto_room:r auto_room:leave"));
+    EXPECT_THAT(returnFromBackground(), IsEmpty()) << "on its way out";
     Run(0.5);
-    EXPECT_THAT(TakeSent(), ElementsAre("auto_room:r auto_room:update_room", "auto_room:r auto_room:leave"));
     EXPECT_FALSE(View.Sees("RatingRoom"));
+    EXPECT_THAT(returnFromBackground(), IsEmpty());
 }
 
 TEST_F(RatingRoomTest, TheHandOverRunsOnceAndNothingCallsItOff) {
