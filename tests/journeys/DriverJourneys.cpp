@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/Managers.h"
+#include "core/preferences/UserPreferenceManager.h"
 #include "drive/Commands.h"
 #include "engine/Application.h"
 #include "engine/Localization.h"
@@ -25,6 +27,19 @@ TEST_F(Journey, PlayersStepTogetherAndKeepTheirOwnData) {
     EXPECT_EQ(Localization::Current().Language(), readsGeorgian ? "Russian" : "Georgian");
     first.Use();
     EXPECT_EQ(Localization::Current().Language(), own);
+}
+
+TEST_F(Journey, TheStartLanguageIsStoredAsIfChosenAndARestartKeepsWhatWasChosenSince) {
+    Driver player(World, {.SystemLanguage = "en", .Language = "ru"});
+    player.Wait(0.5);
+    player.Use();
+    EXPECT_EQ(Localization::Current().Language(), "Russian");
+    EXPECT_EQ(Managers::Preferences().CurrentLanguage(), TLanguage::Russian) << "the catalogue's names follow it";
+
+    RunCommand(player, "language ka");
+    RunCommand(player, "restart");
+    RunCommand(player, "wait 0.5");
+    EXPECT_EQ(Localization::Current().Language(), "Georgian");
 }
 
 TEST_F(Journey, APopupIsSeenOnlyWhileItIsOpen) {

@@ -14,6 +14,14 @@ namespace {
 /// A restarted game must not throw the same dice again.
 constexpr std::uint64_t kSeedsApart = 1'000'003;
 
+// As the settings screen does it: the stored choice first, so that what follows the change reads the new one.
+bool StoreLanguage(std::string_view language) {
+    const auto* known = Localization::FindLanguage(language);
+    if (!known) return false;
+    Managers::Preferences().SetCurrentLanguage(*MemberNamed<TLanguage>(kLanguageNames, known->Name));
+    return true;
+}
+
 }  // namespace
 
 Driver::Driver(Stage& stage, DriverOptions options) : _stage(stage), _options(std::move(options)) {
@@ -44,11 +52,9 @@ void Driver::UntilScene(std::string_view scene, double patience) {
         fmt::format("the scene \"{}\"", scene), [&] { return App().SceneName() == scene; }, patience);
 }
 
-// As the settings screen does it: the stored choice first, so that what follows the change reads the new one.
 void Driver::Language(std::string_view language) {
     Use();
-    if (const auto* known = Localization::FindLanguage(language))
-        Managers::Preferences().SetCurrentLanguage(*MemberNamed<TLanguage>(kLanguageNames, known->Name));
+    StoreLanguage(language);
     Pilot::Language(language);
 }
 
@@ -64,8 +70,9 @@ void Driver::Restart() {
     Screen::Current().SetSize(_options.Size);
     _stage.Enter(*_app);
     InstallGame(*_app, {DataFolders::Within(DataDir()), _options.Settings, _device, nullptr});
-    if (!_options.Language.empty() && !Localization::Current().SetLanguage(_options.Language)) {
-        throw DriveError(fmt::format("no language {}", _options.Language));
+    // Only the first start: after it, the game has stored a language of its own.
+    if (const std::string language = std::exchange(_options.Language, {}); !language.empty()) {
+        if (!StoreLanguage(language)) throw DriveError(fmt::format("no language {}", language));
     }
     _app->LoadScene(scenes::kStart);
 }
