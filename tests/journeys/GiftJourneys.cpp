@@ -1,3 +1,6 @@
+#include "core/Managers.h"
+#include "core/catalogue/ProductListManager.h"
+#include "core/scenes/TScenesManager.h"
 #include "core/ui/popups/PopupController.h"
 #include "devserver/transport/InProcessNetwork.h"
 #include "engine/Node.h"
@@ -104,6 +107,49 @@ TEST_F(GiftJourney, TheFullListShowsWhatTheCatalogueKnowsAndOthersGiftsCannotBeD
     ann.UntilGone("UserVirtualGift/Card");
     ann.Wait(1);
     EXPECT_TRUE(ann.Reads(World.Server().State().Players.Find(8)->Name));
+}
+
+TEST_F(Journey, TheGiftPickerStaysEmptyUntilTheGiftsTagsHaveCome) {
+    // Catalogues come with the gifts but without their tags, until the tamper is lifted.
+    int stripped = 0;
+    World.Network().Tamper = [&stripped](std::string text) {
+        Json reply = Json::Parse(text);
+        if (!reply.IsObject() || !reply["chat_tags"].IsArray()) return text;
+        Json tags = Json::Array();
+        for (const Json& tag : reply["chat_tags"].Items()) {
+            if (tag["type"].Text() != "virtual_gifts") tags.Add(tag);
+        }
+        ++stripped;
+        return reply.Set("chat_tags", std::move(tags)).ToString();
+    };
+    World.Server().State().Players.Find(7)->AllowsGifts = true;
+    Driver& ann = NewGuest();
+    const auto openPicker = [&ann] {
+        Popups().HideImmediatelyPopup(PopupType::PickUserVirtualGift);
+        Popups().ShowPopup(PopupType::UserProfile, PopupProfileArgs{.Uid = "7"});
+        ann.Tap("PlayerProfile/SendGift");
+        ann.Wait(0.5);
+    };
+    ann.Until("the catalogue", [] { return Managers::Products().HasCatalogue(); });
+    ASSERT_GT(stripped, 0);
+    ASSERT_FALSE(Managers::Products().VirtualGifts().empty());
+    openPicker();
+    EXPECT_FALSE(ann.Sees("PickUserVirtualGift/treats"));
+    EXPECT_FALSE(ann.Sees("PickUserVirtualGift/gift_chocolate"));
+
+    // The next start has the stored catalogue at once and the whole one a little later.
+    World.Network().Tamper = nullptr;
+    World.Network().Break("/api/purchase/products", {.Delay = 4});
+    ann.Restart();
+    ann.UntilScene(scenes::kMainMenu);
+    ASSERT_TRUE(Managers::Products().ChatGiftsTags().empty());
+    openPicker();
+    EXPECT_FALSE(ann.Sees("PickUserVirtualGift/gift_chocolate"));
+    ann.Until("the gifts' tags", [] { return !Managers::Products().ChatGiftsTags().empty(); });
+    openPicker();
+    ann.Tap("PickUserVirtualGift/treats");
+    ann.Wait(0.3);
+    EXPECT_TRUE(ann.Sees("PickUserVirtualGift/gift_chocolate"));
 }
 
 }  // namespace
