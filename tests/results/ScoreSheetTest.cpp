@@ -47,10 +47,9 @@ protected:
     std::string Cell(int row, int column) const {
         return Row(row).Owner().IsActive() ? PicturesIn(Row(row).ScorePoints[column]->Owner()) : "";
     }
-    void OpenFromPodium() {
-        const GameCommandDTO record = Record();
+    void OpenFromPodium(GameCommandDTO record = Record(RoomType::singleplayer)) {
         for (ScoreView* view : {&View, &Views.ScoreListViewShare}) view->SetPodium(FinalRecord(record));
-        Views.Podium.SetInfo(2, Record(RoomType::singleplayer));
+        Views.Podium.SetInfo(2, record);
         Views.Podium.ShowSingleplayer();
         Player.Tap("SwitchScore");
         Player.Wait(0.5);
@@ -181,11 +180,11 @@ TEST_F(ScoreSheetTest, SwitchesBackToAPodiumThatWasStillComingIn) {
 
 TEST_F(ScoreSheetTest, SeatsWithoutAPlaceGetThoseThatThePodiumGivesThem) {
     Fill(Deals(8, GameRules::Negative), true, GameRules::Negative);
-    GameCommandDTO record = Record();
+    GameCommandDTO record = Record(RoomType::singleplayer);
     record.Result = {{1, 2}, {3, 1}, {4, 9}};
-    const FinalRecord game(record);
-    ASSERT_EQ(game.OwnPlace(), 4);
-    for (ScoreView* view : {&View, &Views.ScoreListViewShare}) view->SetPodium(game);
+    ASSERT_EQ(FinalRecord(record).OwnPlace(), 4);
+    OpenFromPodium(record);
+    Player.Picture("score-sheet-no-place");
     // From the leader's left: seats 4, 1, 2 (the player) and 3.
     EXPECT_EQ(PicturesIn(*View.ShortSheet->Podium), "place_3 place_2 place_4 place_1");
     EXPECT_EQ(PicturesIn(*Views.ScoreListViewShare.ShortSheet->Podium), "place_3 place_2 place_4 place_1");
