@@ -64,6 +64,9 @@ void Driver::Restart() {
     Screen::Current().SetSize(_options.Size);
     _stage.Enter(*_app);
     InstallGame(*_app, {DataFolders::Within(DataDir()), _options.Settings, _device, nullptr});
+    if (!_options.Language.empty() && !Localization::Current().SetLanguage(_options.Language)) {
+        throw DriveError(fmt::format("no language {}", _options.Language));
+    }
     _app->LoadScene(scenes::kStart);
 }
 
