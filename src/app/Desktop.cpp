@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "base/Crypto.h"
 #include "base/Log.h"
+#include "base/LogFile.h"
 #include "core/debug/TDebug.h"
 #include "core/device/QualityManager.h"
 #include "core/scenes/TScenesManager.h"
@@ -36,6 +37,7 @@ constexpr Span kPatience = 0.5s;
 /// A rest ends by then even with nothing due, as game time would not keep up with a longer one, and the few things
 /// that come without waking the loop (a link handed over by another start) are looked for.
 constexpr Span kLongestRest = Span(Clock::kLongestFrame);
+constexpr std::string_view kLogFile = "tavik.log";
 
 void RunFrames(Application& app, Display& display) {
     using Steady = std::chrono::steady_clock;
@@ -84,6 +86,10 @@ int HandOver(const FolderLock& lock, const std::string& link) {
 }
 
 int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) {
+    // Only the instance that holds the folder may start its log afresh.
+    const std::filesystem::path logPath = folders.State / kLogFile;
+    const log::File logFile(logPath);
+    if (!logFile.Problem().empty()) log::Warning("Cannot keep the log in {}: {}", logPath.string(), logFile.Problem());
     AdoptUsersNumberFormat();
     Application app(SecureRandom(), std::chrono::floor<DateTime::duration>(std::chrono::system_clock::now()));
     if (line.Size) Screen::Current().SetSize(*line.Size);
