@@ -108,6 +108,10 @@ void TavikGame::MinimizeChats() {
     Chats->MinimizeChats();
 }
 
+void TavikGame::MinimizeChatsShownBefore(double time) {
+    Chats->MinimizeChatsShownBefore(time);
+}
+
 void TavikGame::MaximizeChats() {
     Chats->MaximizeChats();
 }
