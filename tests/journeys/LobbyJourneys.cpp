@@ -142,7 +142,9 @@ TEST_F(LobbyJourney, ASinglePlayerGameIsSetUpLeftAndContinued) {
     const std::vector<std::string> seated = seating();
 
     ReturnToTheMenu(player);
-    Go(player, {"Home/Play", "SingleTab", "SavedGame/Continue"});
+    Go(player, {"Home/Play", "SingleTab", "NewGame/Play"});
+    player.Picture("menu-single-setup-saved");
+    Go(player, {"Singleplayer/Back", "SavedGame/Continue"});
     player.Picture("menu-loading");
     UntilAtTheTable(player);
     EXPECT_TRUE(LiveTable::Instance()->IsSinglePlayer());
