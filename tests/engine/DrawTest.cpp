@@ -16,6 +16,8 @@
 #include "engine/draw/Painter.h"
 #include "engine/draw/Shape.h"
 #include "engine/draw/Sprite.h"
+#include "platform/Resources.h"
+#include "platform/graphics/Artwork.h"
 #include "platform/graphics/DrawList.h"
 
 namespace tavik {
@@ -199,6 +201,17 @@ TEST_F(DrawTest, PixelsPreparedAheadOrMadeAgainAreThoseMadeOnTheSpot) {
     // What was prepared for another size is not taken for this one.
     felt.PrepareInBackground({100, 60});
     EXPECT_GT(felt.Rasterize({300, 180}, 1).Texture->Size().x, 300);
+}
+
+TEST_F(DrawTest, ADrawingLetGoOfAtRestIsReadAgainForItsFirstDrawing) {
+    const Sprite icon = Sprite::Art("brand/icon");
+    Sprite::LetGoOfUndrawn();
+    const auto file = Resources::Find("art/brand/icon.svg");
+    ASSERT_TRUE(file);
+    const Picture fresh =
+        Artwork::FromFile(*file)->Render(static_cast<int>(icon.Size().x), static_cast<int>(icon.Size().y));
+    EXPECT_EQ(icon.ToPicture(), fresh);
+    EXPECT_NE(fresh, Picture(fresh.Width(), fresh.Height()));
 }
 
 TEST(PictureTest, SurvivesEncodingAndRefusesWhatIsDamagedOrHuge) {

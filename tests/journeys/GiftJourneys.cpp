@@ -1,7 +1,9 @@
 #include "core/Managers.h"
 #include "core/catalogue/ProductListManager.h"
+#include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/TScenesManager.h"
 #include "core/ui/popups/PopupController.h"
+#include "devserver/content/Catalogue.h"
 #include "devserver/transport/InProcessNetwork.h"
 #include "engine/Node.h"
 #include "engine/widgets/Slider.h"
@@ -150,6 +152,22 @@ TEST_F(Journey, TheGiftPickerStaysEmptyUntilTheGiftsTagsHaveCome) {
     ann.Tap("PickUserVirtualGift/treats");
     ann.Wait(0.3);
     EXPECT_TRUE(ann.Sees("PickUserVirtualGift/gift_chocolate"));
+}
+
+TEST_F(GiftJourney, WithoutGiftTagsThePickerStaysEmpty) {
+    std::string catalogue = devserver::Catalogue().Text();
+    catalogue.replace(catalogue.find("\"chat_tags\""), 11, "\"no_tags\"");
+    World.Network().Break("/api/purchase/products", {.Body = catalogue, .Times = devserver::Fault::kAlways});
+    ann.Use();
+    Managers::Preferences().AddLastChatGift("gift_rose");
+    ann.Restart();
+    ann.UntilScene(scenes::kMainMenu);
+    ann.Wait(2);
+    Popups().ShowPopup(PopupType::UserProfile, PopupProfileArgs{.Uid = std::to_string(receiver.Id)});
+    ann.Tap("PlayerProfile/SendGift");
+    ann.Wait(0.5);
+    EXPECT_TRUE(ann.Sees("PickUserVirtualGift"));
+    EXPECT_FALSE(ann.Sees("PickUserVirtualGift/gift_rose"));
 }
 
 }  // namespace

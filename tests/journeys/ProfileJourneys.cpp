@@ -132,19 +132,20 @@ TEST_F(Profiles, NameFlagPictureAndLanguageAreChanged) {
     EXPECT_EQ(Managers::Preferences().UserAvatar()->Width(), 64);
 }
 
-TEST_F(Profiles, APaidChangeOfNameOpensTheEditorAndIsOnOfferOnceTheProfileIsReadAgain) {
+TEST_F(Profiles, APaidChangeOfNameOpensTheEditorAndIsNeverPaidTwice) {
     Driver& player = NewGuest();
     Me().NameChanges = 1;
     Refresh(player);
     for (const char* control : {"OpenSettings", "BuyName", "SandboxPurchase/Pay"}) Open(player, control);
     EXPECT_TRUE(player.Sees("NameEditor/NameField"));
+    EXPECT_EQ(player.Text("Username"), Me().Name);
     Open(player, "NameEditor/Cancel");
-    EXPECT_TRUE(player.Sees("BuyName")) << "the stored profile does not know of the purchase";
+    EXPECT_FALSE(player.Sees("BuyName")) << "the change put off is paid for already";
+    EXPECT_TRUE(player.Sees("ChangeName"));
     const int reads = World.Network().CountOf("/api/users/rating");
     Open(player, "Settings/Close");
-    EXPECT_EQ(World.Network().CountOf("/api/users/rating"), reads) << "a purchase alone changes nothing to read";
+    EXPECT_GT(World.Network().CountOf("/api/users/rating"), reads) << "the stored profile learns of the purchase";
 
-    Refresh(player);
     Open(player, "OpenSettings");
     EXPECT_FALSE(player.Sees("BuyName"));
     for (const char* control : {"ChangeName", "NameField"}) Open(player, control);

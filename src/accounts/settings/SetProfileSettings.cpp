@@ -42,7 +42,7 @@ std::string_view Flag(bool value) {
 }  // namespace
 
 void SetProfileSettings::OnEnable() {
-    _needToUpdateProfile = _hasChangedName = false;
+    _needToUpdateProfile = _hasChangedName = _hasPaidForName = false;
     const UserRating profile = StoredProfile();
     if (Managers::Preferences().HasUserRating()) ShowProfile(profile);
     ShowLoginButtons(NeedsLink(profile));
@@ -96,7 +96,7 @@ void SetProfileSettings::ShowLoginButtons(bool needsLink) const {
 }
 
 void SetProfileSettings::ShowNameEditor(bool shown) const {
-    const bool isFree = !_hasChangedName && StoredProfile().ChangeUsernameCount == 0;
+    const bool isFree = _hasPaidForName || (!_hasChangedName && StoredProfile().ChangeUsernameCount == 0);
     ChangeUsername->SetActive(shown);
     FirstUsernameButton->SetActive(!shown && isFree);
     UsernameButton->SetActive(!shown && !isFree);
@@ -122,7 +122,11 @@ void SetProfileSettings::ShowChangeUsername() {
 
 void SetProfileSettings::ProcessProductPurchased(bool success, int, const std::string& productId) {
     log::Info("SetProfileSettings. ProcessProductPurchased productId: {}", productId);
-    if (success && productId == kNameChangeProduct) ShowChangeUsername();
+    if (!success || productId != kNameChangeProduct) return;
+    _hasPaidForName = true;
+    ShowChangeUsername();
+    // The stored profile knows nothing of the purchase: read it again, so that a change put off is not paid twice.
+    NoteChange();
 }
 
 void SetProfileSettings::OnChangedUserName() {
@@ -144,6 +148,7 @@ void SetProfileSettings::OnUsernameSet(const std::string& name, const HttpRespon
     if (refused) UsernameInput->SetText(StoredProfile().Username());
     if (!result.Success) return;
     _hasChangedName = true;
+    _hasPaidForName = false;
     UsernameLabel->SetText(name);
     ShowNameEditor(false);
     NoteChange();

@@ -76,6 +76,8 @@ private:
     bool _needToUpdateProfile = false;
     /// The stored profile does not know of it yet.
     bool _hasChangedName = false;
+    /// A change bought in this opening and not yet made: its editor opens again without a second payment.
+    bool _hasPaidForName = false;
 };
 
 /// Tells the server the language of the interface, whenever that is not the one it was last told.

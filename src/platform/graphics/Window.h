@@ -31,7 +31,7 @@ public:
     Picture Render(const DrawList& list);
 
     std::optional<InputEvent> NextEvent();
-    /// Returns early when there is one.
+    /// Returns early when there is one, or when another thread calls `WakeMainLoop`.
     void WaitForEvent(double seconds);
 
 private:
@@ -45,6 +45,7 @@ private:
     SDL_Window* _window;
     std::unique_ptr<Renderer> _renderer;
     float _aspect;
+    bool _wakeable = false;  // other threads may cut its wait for input short
 };
 
 }  // namespace tavik
