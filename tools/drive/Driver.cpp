@@ -7,12 +7,18 @@
 #include "drive/Stage.h"
 #include "engine/Application.h"
 #include "engine/Localization.h"
+#include "platform/graphics/Window.h"
 
 namespace tavik {
 namespace {
 
 /// A restarted game must not throw the same dice again.
 constexpr std::uint64_t kSeedsApart = 1'000'003;
+
+/// As a window of that size shows the game.
+void ShowIn(Vec2 size) {
+    Screen::Current().SetSize(Window::PictureIn(size, Screen::kNarrowest, Screen::kWidest));
+}
 
 }  // namespace
 
@@ -39,6 +45,11 @@ void Driver::Resume() {
     Use().SetPaused(false);
 }
 
+void Driver::Resize(Vec2 size) {
+    Use();
+    ShowIn(size);
+}
+
 void Driver::UntilScene(std::string_view scene, double patience) {
     Until(
         fmt::format("the scene \"{}\"", scene), [&] { return App().SceneName() == scene; }, patience);
@@ -60,7 +71,7 @@ void Driver::Restart() {
     Quit();
     _app = std::make_unique<Application>(_options.Seed + kSeedsApart * _starts++, _stage.Now());
     _device->StartLink = std::exchange(_options.Link, {});
-    Screen::Current().SetSize(_options.Size);
+    ShowIn(_options.Size);
     _stage.Enter(*_app);
     InstallGame(*_app, {DataFolders::Within(DataDir()), _options.Settings, _device, nullptr});
     _app->LoadScene(scenes::kStart);
