@@ -15,4 +15,8 @@ Node& AnchorBeyondEdge(Node& node, Anchor side, float margin, float depth, Vec2 
     return node;
 }
 
+Vec2 LeavingBy(Anchor side, float margin, Vec2 from) {
+    return BeyondEdge(side, margin, {from.x + CameraScaler::SafeCenter(), from.y});
+}
+
 }  // namespace tavik

@@ -40,5 +40,8 @@ constexpr bool IsSideways(Anchor side) {
 Vec2 BeyondEdge(Anchor side, float margin, Vec2 point);
 /// Keeps `node` `margin` beyond the middle of one edge, moved by `shift`, however the screen changes.
 Node& AnchorBeyondEdge(Node& node, Anchor side, float margin, float depth, Vec2 shift = {});
+/// Where the draw's deck and cards, now at `from`, leave the screen by a side: as `BeyondEdge`, shifted across by the
+/// usable screen's centre whichever side it is.
+Vec2 LeavingBy(Anchor side, float margin, Vec2 from);
 
 }  // namespace tavik

@@ -3,12 +3,18 @@
 #include "accounts/session/AuthManager.h"
 #include "accounts/signin/NewAccounts.h"
 #include "core/Managers.h"
+#include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/TScenesManager.h"
 #include "core/ui/kit/Pieces.h"
 #include "core/ui/popups/PopupController.h"
 #include "net/HttpWrapper.h"
 
 namespace tavik {
+namespace {
+
+constexpr int kSignedIn = 200;
+
+}  // namespace
 
 void AuthorizationLogic::Start() {
     AuthManager& auth = Managers::Auth();
@@ -23,14 +29,17 @@ void AuthorizationLogic::Start() {
 void AuthorizationLogic::OnPassedAuthorization(const HttpResponseResult& result) {
     log::Info("AuthorizationLogic. OnPassedAuthorization");
     NoteNewGuest(result);
-    Block->SetActive(false);
-
     if (const int status = TSession(Json::Parse(result.Data)).DeleteStatus; status >= 1) {
         log::Info("Delete status: {}", status);
-        Popups().ShowPopup(PopupType::RecoverProfile);
-    } else if (!ShowTransfer(result)) {
-        Managers::Scenes().LoadScene(scenes::kMainMenu);
+        Block->SetActive(false);
+        return Popups().ShowPopup(PopupType::RecoverProfile);
     }
+    // The earlier game's e-mail sign-in knows two successes: signed in, and carried over.
+    const bool earlierAccount = Managers::Preferences().CurrentAuthPlatform() == AuthType::legacy_ep;
+    if (earlierAccount && result.StatusCode != kSignedIn && !IsNewAccount(result)) return;
+
+    Block->SetActive(false);
+    if (!ShowTransfer(result)) Managers::Scenes().LoadScene(scenes::kMainMenu);
 }
 
 void AuthorizationLogic::OnFailedAuthorization() {
