@@ -32,19 +32,21 @@ using namespace std::chrono_literals;
 using Span = std::chrono::duration<double>;
 
 constexpr Span kFrame = 1.0s / QualityManager::kTargetFrameRate;
-/// After so long with nothing to draw, frames come at a slower pace, or when the player does something.
+/// After so long with nothing to draw, the loop rests until something is due or the player does something.
 constexpr Span kPatience = 0.5s;
-constexpr Span kIdleFrame = 0.05s;
+/// A rest ends by then even with nothing due, as game time would not keep up with a longer one, and the few things
+/// that come without waking the loop (a link handed over by another start) are looked for.
+constexpr Span kLongestRest = Span(Clock::kLongestFrame);
 constexpr std::string_view kLogFile = "tavik.log";
 
 void RunFrames(Application& app, Display& display) {
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point lastDrawn = Clock::now();
+    using Steady = std::chrono::steady_clock;
+    Steady::time_point lastDrawn = Steady::now();
     Span stepped = Uptime();
     std::string sceneDrawn;
     bool memoryReturned = false;
     while (!app.IsQuitting()) {
-        const Clock::time_point now = Clock::now();
+        const Steady::time_point now = Steady::now();
         // The game's date moves with its frames, and must not fall behind when the machine sleeps.
         const Span uptime = Uptime();
         app.Step((uptime - std::exchange(stepped, uptime)).count());
@@ -56,9 +58,13 @@ void RunFrames(Application& app, Display& display) {
         // A little short of a frame, so that a display that waits for its refresh sets the pace.
         std::this_thread::sleep_until(now + kFrame * 0.9);
         if (now - lastDrawn > kPatience) {
-            // What a scene or a deal let go of can go back to the system while nothing moves.
-            if (!std::exchange(memoryReturned, true)) ReturnFreedMemory();
-            display.WaitForInput((kIdleFrame - kFrame).count());
+            if (!std::exchange(memoryReturned, true)) {
+                // What a scene or a deal let go of can go back to the system while nothing moves.
+                Sprite::LetGoOfUndrawn();
+                ReturnFreedMemory();
+            }
+            const Span due = std::min(Span(app.SecondsUntilDue()), kLongestRest);
+            display.WaitForInput(Span(due - (Steady::now() - now)).count());
         }
     }
 }

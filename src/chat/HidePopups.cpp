@@ -1,5 +1,7 @@
 #include "chat/HidePopups.h"
 
+#include <limits>
+
 #include "chat/panels/ChatAnimations.h"
 #include "chat/panels/ChatGifts.h"
 #include "chat/panels/ChatPhrases.h"
@@ -43,8 +45,14 @@ bool HidePopups::IsCoveringTable() const {
 }
 
 void HidePopups::MinimizeChats() {
-    for (ChatPanel* panel : Panels()) panel->Minimize();
-    ChatUserGift->Minimize();
+    MinimizeChatsShownBefore(std::numeric_limits<double>::infinity());
+}
+
+void HidePopups::MinimizeChatsShownBefore(double time) {
+    for (ChatPanel* panel : Panels()) {
+        if (panel->ChatAnim->ShownAt() < time) panel->Minimize();
+    }
+    if (ChatUserGift->ChatAnimations->ShownAt() < time) ChatUserGift->Minimize();
 }
 
 void HidePopups::MaximizeChats() {

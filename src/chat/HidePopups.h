@@ -34,6 +34,9 @@ public:
     /// A panel or the gift dialog is open and not minimised.
     bool IsCoveringTable() const;
     void MinimizeChats();
+    /// The same for the panels that came up before `time`: the player who opens one later, in the middle of their own
+    /// turn, knows whose turn it is and keeps it until the turn's last warning.
+    void MinimizeChatsShownBefore(double time);
     void MaximizeChats();
 
     void ShowChatPhrases();

@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Log.h"
@@ -50,11 +51,20 @@ void Application::Step(double seconds) {
     MakeCurrent();
     _scheduler->StartNewComponents();
     _clock.Advance(seconds);
+    _wakeBy = std::numeric_limits<double>::infinity();
     Polling.Raise();
     _scheduler->RunFrame();
     if (IsLoadingScene()) ChangeScene();
     LayOut();
     FrameEnded.Raise();
+}
+
+void Application::WakeWithin(double seconds) {
+    _wakeBy = std::min(_wakeBy, _clock.RealTime() + std::max(seconds, 0.0));
+}
+
+double Application::SecondsUntilDue() const {
+    return std::min(_scheduler->SecondsUntilDue(), std::max(_wakeBy - _clock.RealTime(), 0.0));
 }
 
 void Application::StepFor(double seconds) {

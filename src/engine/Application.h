@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -86,6 +87,12 @@ public:
     bool TakeNeedsDrawing() { return std::exchange(_needsDrawing, false); }
 
     Scheduler& Schedule() { return *_scheduler; }
+    /// For what watches the clock each frame without drawing: the next frame comes within so many seconds, even if
+    /// nothing else happens by then. Asked for again in each frame that needs it.
+    void WakeWithin(double seconds);
+    /// Real seconds until a frame has something to do, for a loop that rests while nothing moves: 0 while anything
+    /// moves every frame. Input, replies and everything that `Polling` delivers come on top of this.
+    double SecondsUntilDue() const;
 
     /// The start of a frame: input, network replies and other answers from outside are delivered here.
     Event<> Polling;
@@ -123,6 +130,7 @@ private:
     bool _quitting = false;
     bool _needsDrawing = true;
     bool _needsLayout = true;
+    double _wakeBy = std::numeric_limits<double>::infinity();  // in real time
 };
 
 /// The current application.

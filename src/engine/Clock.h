@@ -34,10 +34,10 @@ public:
     /// Whether game time has come to `time`, forgiving the rounding of summed frames.
     bool HasReached(double time) const { return _time >= time - 1e-6; }
 
-private:
-    /// A stall slows the game down rather than skipping its animations.
+    /// A stall slows the game down rather than skipping its animations, so game time moves by no more in a frame.
     static constexpr double kLongestFrame = 1.0 / 3;
 
+private:
     double _time = 0;
     double _realTime = 0;
     float _deltaTime = 0;

@@ -10,28 +10,38 @@ bool Routine::Advance() {
     promise_type& promise = _handle.promise();
     if (promise.waitIsOver && !promise.waitIsOver()) return true;
     promise.waitIsOver = nullptr;
+    promise.inner = nullptr;
     _handle.resume();
     return !_handle.done();
 }
 
+std::optional<double> Routine::Due() const {
+    const promise_type& promise = _handle.promise();
+    return promise.inner ? promise.inner->Due() : promise.due;
+}
+
 Routine::promise_type::Pause Routine::promise_type::await_transform(NextFrame) {
+    due = App().Time().Time();
     return {};
 }
 
 Routine::promise_type::Pause Routine::promise_type::await_transform(Seconds seconds) {
     const Clock& clock = App().Time();
-    waitIsOver = [&clock, due = clock.Time() + seconds.value] { return clock.HasReached(due); };
+    due = clock.Time() + seconds.value;
+    waitIsOver = [&clock, due = *due] { return clock.HasReached(due); };
     return {};
 }
 
 Routine::promise_type::Pause Routine::promise_type::await_transform(Until until) {
     waitIsOver = std::move(until.condition);
+    due = std::nullopt;
     return {};
 }
 
 Routine::promise_type::Pause Routine::promise_type::await_transform(Routine inner) {
     if (!inner.Advance()) return {.skipped = true};
-    waitIsOver = [inner = std::make_shared<Routine>(std::move(inner))] { return !inner->Advance(); };
+    this->inner = std::make_shared<Routine>(std::move(inner));
+    waitIsOver = [inner = this->inner] { return !inner->Advance(); };
     return {};
 }
 

@@ -3,6 +3,8 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace tavik {
@@ -37,6 +39,9 @@ public:
 
     /// Runs on to the next wait if the current one is over. False once the routine has ended.
     bool Advance();
+    /// The game time at which the current wait ends, one that has passed for a wait of a frame; none for a condition,
+    /// which only asking tells.
+    std::optional<double> Due() const;
 
 private:
     explicit Routine(std::coroutine_handle<promise_type> handle) : _handle(handle) {}
@@ -64,6 +69,8 @@ struct Routine::promise_type {
     Pause await_transform(Routine inner);
 
     std::function<bool()> waitIsOver;
+    std::optional<double> due;
+    std::shared_ptr<Routine> inner;  // the routine being waited for
 };
 
 }  // namespace tavik

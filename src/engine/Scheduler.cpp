@@ -1,6 +1,7 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Node.h"
 
@@ -177,6 +178,20 @@ void Scheduler::KillTweens(const Component& owner) {
     for (const Tween& tween : _tweens) {
         if (tween.IsOwnedBy(owner.Life())) tween.Kill();
     }
+}
+
+double Scheduler::SecondsUntilDue() const {
+    if (std::ranges::any_of(_tweens, &Tween::IsActive)) return 0;
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& call : _calls) {
+        if (call->IsPending()) soonest = std::min(soonest, call->due - _clock.Time());
+    }
+    for (const auto& running : _routines) {
+        if (!running->IsPending()) continue;
+        const std::optional<double> due = running->routine.Due();
+        soonest = std::min(soonest, due ? *due - _clock.Time() : kConditionPace);
+    }
+    return std::max(soonest, 0.0);
 }
 
 // Tweens started by a callback on the way get their first step in the same frame, so that nothing flickers.

@@ -38,6 +38,11 @@ public:
     void AddTween(Component& owner, const Tween& tween);
     void KillTweens(const Component& owner);
 
+    /// Game seconds until a delayed call or a routine has something to do: none while a tween plays or a routine
+    /// waits for the next frame, and `kConditionPace` at most while one waits for a condition.
+    double SecondsUntilDue() const;
+    static constexpr double kConditionPace = 0.05;
+
 private:
     struct Call;
     struct RunningRoutine;

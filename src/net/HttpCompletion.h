@@ -13,6 +13,12 @@ ResultCallback HttpWrapper::Completion(ReplyCallback<Record> callback) {
                 const Json reply = ReadReply(result);
                 if (!result.Success) return callback(result, nullptr);
                 const Record record(reply);
+                if constexpr (requires { record.IsComplete(); }) {
+                    if (!record.IsComplete()) {
+                        RefuseEmpty(result, "record");
+                        return callback(result, nullptr);
+                    }
+                }
                 callback(result, &record);
             }};
 }

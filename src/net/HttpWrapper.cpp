@@ -106,6 +106,12 @@ Json HttpWrapper::ReadReply(HttpResponseResult& result) {
     return reply;
 }
 
+void HttpWrapper::RefuseEmpty(HttpResponseResult& result, std::string_view what) {
+    LogFailure(fmt::format(": the reply holds no {}.", what), result);
+    result.Success = false;
+    result.Error = {.Error = "unknown error", .Code = -1, .Reason = fmt::format("no {}", what), .Raw = {}};
+}
+
 // A sign-in is done only when it names the player and gives a token; anything less would pass for an empty session.
 ResultCallback HttpWrapper::Completion(SessionCallback callback) {
     return {*this, [callback = std::move(callback)](HttpResponseResult result) {
@@ -113,9 +119,7 @@ ResultCallback HttpWrapper::Completion(SessionCallback callback) {
                 if (!result.Success) return callback(result, TSession());
                 const TSession session(reply);
                 if (session.UserId.empty() || session.AccessToken.empty()) {
-                    LogFailure(": the reply holds no session.", result);
-                    result.Success = false;
-                    result.Error = {.Error = "unknown error", .Code = -1, .Reason = "no session", .Raw = {}};
+                    RefuseEmpty(result, "session");
                     return callback(result, TSession());
                 }
                 callback(result, session);

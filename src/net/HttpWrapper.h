@@ -186,6 +186,8 @@ private:
     /// A success without a user id or a token fails.
     ResultCallback Completion(SessionCallback callback);
     static Json ReadReply(HttpResponseResult& result);
+    /// Turns a success whose body lacks what it must hold into a failure.
+    static void RefuseEmpty(HttpResponseResult& result, std::string_view what);
 
     std::string _host;
     std::string _clientVersion;

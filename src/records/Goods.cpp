@@ -1,6 +1,7 @@
 #include "records/Goods.h"
 
 #include "base/Algorithms.h"
+#include "base/Text.h"
 #include "engine/Application.h"
 
 namespace tavik {
@@ -58,6 +59,10 @@ CurrencyDTO::CurrencyDTO(const Json& reply)
       Refill(reply["refill"].Int()),
       Max(reply["max"].Int()),
       Seconds(reply["seconds"].Float()) {}
+
+bool CurrencyDTO::IsComplete() const {
+    return ParseNumber<int>(_node["amount"].Text()).has_value();
+}
 
 AdsRewardDTO::AdsRewardDTO(const Json& reply)
     : JsonRecord(reply["data"]),

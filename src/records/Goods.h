@@ -99,6 +99,8 @@ struct CurrencyDTO : JsonRecord {
     float Seconds;
 
     explicit CurrencyDTO(const Json& reply);
+    /// Whether the reply gives the amount at all: a reply without one is no balance of zero.
+    bool IsComplete() const;
 };
 
 /// What a watched advertisement pays, and what the last one did.

@@ -43,6 +43,8 @@ public:
     virtual void ShowYourTurnIfNeeded() = 0;
     virtual void HideYourTurn() = 0;
     virtual void MinimizeChats() = 0;
+    /// Only the chat panels that came up before `time`, in game seconds.
+    virtual void MinimizeChatsShownBefore(double time) = 0;
 
     /// The side of the screen of the seat that a place code (1 to 12) belongs to.
     Anchor SideOf(int placeCode);

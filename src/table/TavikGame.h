@@ -155,6 +155,7 @@ public:
     void UpdateIsVirtualGiftsAllowed(bool allowed) override;
     void ChatMessage(const GameCommandDTO& message);
     void MinimizeChats() override;
+    void MinimizeChatsShownBefore(double time) override;
     void MaximizeChats();
     void UserMissed(const GameCommandDTO& command);
     void UserRecovered(const GameCommandDTO& command);

@@ -109,6 +109,10 @@ void TavikGame::MinimizeChats() {
     Chats->MinimizeChats();
 }
 
+void TavikGame::MinimizeChatsShownBefore(double time) {
+    Chats->MinimizeChatsShownBefore(time);
+}
+
 void TavikGame::MaximizeChats() {
     Chats->MaximizeChats();
 }

@@ -9,6 +9,7 @@
 #include "accounts/signin/guest/HandleGuestIOS.h"
 #include "accounts/signin/legacy/AccountTransfer.h"
 #include "accounts/signin/legacy/EnterUsernamePopup.h"
+#include "accounts/signin/legacy/PopupLegacyEmail.h"
 #include "accounts/signin/platforms/BridgeButtons.h"
 #include "accounts/signin/platforms/PhoneAccounts.h"
 #include "accounts/signin/web/AuthStarterWebGL.h"
@@ -283,18 +284,22 @@ TEST_F(SignIn, TheFormsSlideOneMoveAtATime) {
 }
 
 TEST_F(SignIn, AnEarlierGamesSignInMovesOnOnlyOnTheSuccessesItKnows) {
-    Node& scene = App().Root().AddChild();
+    Node& scene = App().Root().AddChild().Add<Canvas>().Owner();
     auto& logic = scene.Add<AuthorizationLogic>();
     const Ref<Node> block = logic.Block = scene.AddChild("Block");
     logic.ButtonsAndroid = scene.AddChild("Buttons");
+    const Ref<PopupLegacyEmail> popup = BuildLegacyEmailPopup(scene, *block);
     game.Run(0.1);
     for (const int status : {304, 200}) {
         game.Server->Answer("/api/users/auth_email_legacy", kSession, status);
+        Popups().ShowPopup(PopupType::LegacyAuth);
         block->SetActive(true);
         Managers::Auth().SignUp({.AuthType = AuthType::legacy_ep, .Email = "old@example.org", .Password = "pw"});
         game.Run(0.1);
         EXPECT_EQ(App().SceneName() == scenes::kMainMenu, status == 200) << status;
-        if (status == 304) EXPECT_TRUE(block && block->IsActive()) << "the scene stays as it was, its cover included";
+        if (status != 304) continue;
+        EXPECT_TRUE(block && block->IsActive()) << "the scene stays as it was, its cover included";
+        EXPECT_TRUE(popup && popup->IsOpen());
     }
 }
 

@@ -110,6 +110,7 @@ TEST_F(AudioTest, ATrackWaitsLoopsForItsTimeAndRemovesItself) {
     track->complete_action.Subscribe(audio, [&laps] { ++laps; });
     game.Run(0.4);
     EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_NEAR(App().SecondsUntilDue(), 0.1, 0.02);  // a loop that rests comes back for the start
     game.Run(1.2);
     EXPECT_THAT(Heard(), ElementsAre("tick"));
     game.Run(0.2);

@@ -93,6 +93,14 @@ TEST_F(Services, TheBalanceIsReadAgainAfterWhateverMayChangeIt) {
     game.Run(1);
     EXPECT_THAT(shown, ElementsAre(false, true, false, false));
     EXPECT_EQ(chips.GetChips(), 70);
+
+    for (const char* empty : {"{}", R"({"data": null})", R"({"amount": "lots"})", R"({"amount": null})"}) {
+        game.Server->Answer("/api/users/chips", empty);
+        chips.JoinRoom();
+        game.Run(0.1);
+        EXPECT_EQ(chips.GetChips(), 70) << empty << " is no balance of zero";
+    }
+    EXPECT_EQ(shown.size(), 4u);
 }
 
 TEST_F(Services, OnlyAReadableFlagSwitchesTheServerOff) {

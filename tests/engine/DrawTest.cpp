@@ -16,6 +16,8 @@
 #include "engine/draw/Painter.h"
 #include "engine/draw/Shape.h"
 #include "engine/draw/Sprite.h"
+#include "platform/Resources.h"
+#include "platform/graphics/Artwork.h"
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/Window.h"
 
@@ -221,6 +223,17 @@ TEST(WindowTest, ThePictureTakesTheWindowsShapeWithinTheRangeAndTheNearestOneBey
     for (const auto& [room, picture] : cases) {
         EXPECT_EQ(Window::PictureIn(room, Screen::kNarrowest, Screen::kWidest), picture) << room.x << "x" << room.y;
     }
+}
+
+TEST_F(DrawTest, ADrawingLetGoOfAtRestIsReadAgainForItsFirstDrawing) {
+    const Sprite icon = Sprite::Art("brand/icon");
+    Sprite::LetGoOfUndrawn();
+    const auto file = Resources::Find("art/brand/icon.svg");
+    ASSERT_TRUE(file);
+    const Picture fresh =
+        Artwork::FromFile(*file)->Render(static_cast<int>(icon.Size().x), static_cast<int>(icon.Size().y));
+    EXPECT_EQ(icon.ToPicture(), fresh);
+    EXPECT_NE(fresh, Picture(fresh.Width(), fresh.Height()));
 }
 
 TEST(PictureTest, SurvivesEncodingAndRefusesWhatIsDamagedOrHuge) {

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Node.h"
 #include "engine/Routine.h"
+#include "engine/Scheduler.h"
 #include "engine/motion/Tweens.h"
 
 namespace tavik {
@@ -30,6 +31,12 @@ struct Diarist : Component {
         co_await NextFrame{};
         Diary += "dusk ";
     }
+    Routine Watch() {
+        co_await Until{[this] { return Seen; }};
+        Diary += "seen ";
+    }
+
+    bool Seen = false;
 
     std::string& Diary;
 };
@@ -106,6 +113,37 @@ TEST_F(Lifecycle, RoutinesNestAndStopWithTheirNode) {
     node.SetActive(false).SetActive(true);
     app.StepFor(1);
     EXPECT_EQ(Heard(), "disable enable ");
+}
+
+TEST_F(Lifecycle, ALoopAtRestIsToldWhenTheNextFrameHasSomethingToDo) {
+    constexpr double kNothing = std::numeric_limits<double>::infinity();
+    app.Step(0);
+    EXPECT_EQ(app.SecondsUntilDue(), kNothing);
+
+    diarist.Invoke(&Diarist::Ring, 2);
+    diarist.StartRoutine(diarist.Day());
+    EXPECT_DOUBLE_EQ(app.SecondsUntilDue(), 0.5);  // the nap within the day
+    app.Step(0.3);
+    EXPECT_NEAR(app.SecondsUntilDue(), 0.2, 1e-6);
+    app.Step(0.2);
+    EXPECT_EQ(app.SecondsUntilDue(), 0);  // the day waits for the next frame
+    app.Step(0);
+    EXPECT_EQ(Heard(), "awake enable start dawn woke dusk ");
+    EXPECT_NEAR(app.SecondsUntilDue(), 1.5, 1e-6);
+
+    // A condition is asked at a steady pace, a tween moves every frame, and a wake asked for lasts one frame.
+    diarist.StartRoutine(diarist.Watch());
+    EXPECT_EQ(app.SecondsUntilDue(), Scheduler::kConditionPace);
+    diarist.Seen = true;
+    app.Step(0);
+    diarist.Play(Count(0, 1, 1, [](float) {}));
+    EXPECT_EQ(app.SecondsUntilDue(), 0);
+    app.StepFor(1.6);
+    app.WakeWithin(0.25);
+    EXPECT_DOUBLE_EQ(app.SecondsUntilDue(), 0.25);
+    app.Step(0);
+    EXPECT_EQ(app.SecondsUntilDue(), kNothing);
+    EXPECT_EQ(Heard(), "seen ring ");
 }
 
 TEST_F(Lifecycle, ASceneChangeSparesOnlyWhatIsKept) {

@@ -13,10 +13,12 @@
 #include "core/ui/popups/PopupController.h"
 #include "devserver/transport/InProcessNetwork.h"
 #include "drive/Autoplay.h"
+#include "drive/Sight.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
 #include "journeys/Journey.h"
 #include "table/TavikGame.h"
+#include "table/seat/Balloons.h"
 #include "table/seat/PlayerView.h"
 
 namespace tavik {
@@ -243,19 +245,55 @@ TEST_F(ChatJourney, APanelGivesWayToTheOwnTurnAndToPopups) {
     SitDown({&ann});
     const ChatAnimations& panel = *HidePopups::Instance()->ChatPhrases->ChatAnim;
 
-    Autoplay hands(ann);
-    hands.PlayUntil([&] { return ann.Sees("Bid0"); });
+    // Opened while others play, it shrinks once the player's own turn has gone on for a while.
     ann.Tap("ChatButtons/Phrases");
+    Autoplay hands(ann);
+    hands.PlayUntil([&] { return ann.Sees("Bid0") || ann.Sees("NoTrumps"); });
+    EXPECT_FALSE(panel.IsMinimized());
     ann.Until("ChatPhrases/Restore");
     ann.Wait(0.3);
     ann.Picture("chat-minimised");
     EXPECT_TRUE(panel.IsMinimized());
     ASSERT_TRUE(hands.Move());
-    ann.Until("the panel to come back", [&] { return !panel.IsMinimized(); });
+    hands.PlayUntil([&] { return !panel.IsMinimized(); });
     EXPECT_TRUE(panel.IsOpen());
 
     Popups().ShowPopup(PopupType::NoChips);
     EXPECT_FALSE(panel.IsOpen());
+}
+
+// As in a window, in real time: a player takes a while to choose, the clock of their own turn runs meanwhile, and the
+// mouse goes to the middle of each control.
+TEST_F(ChatJourney, WhatThePlayerChoosesDuringTheirOwnTurnComesBackToTheirSeat) {
+    constexpr double kReadingSeconds = 8;  // past a third of the move time
+    Driver& ann = NewGuest();
+    SitDown({&ann});
+    const ChatAnimations& phrases = *HidePopups::Instance()->ChatPhrases->ChatAnim;
+    Autoplay hands(ann);
+
+    hands.PlayUntil([&] { return ann.Sees("Bid0"); });
+    ann.Click("ChatButtons/Phrases");
+    ann.Wait(kReadingSeconds);
+    EXPECT_FALSE(phrases.IsMinimized()) << "the panel was taken from under the pointer";
+    ann.Click("phrase_good_luck");
+    ann.Click("ChatPhrases/Send");
+    ann.Wait(0.7);
+    ann.Picture("chat-own-phrase");
+    const std::string phrase = HidePopups::Instance()->ChatPhrases->GetNameText("phrase_good_luck");
+    EXPECT_THAT(sight::TextOf(SeatOf(ann, ann).BalloonPhraseAnimator->Owner()), testing::HasSubstr(phrase));
+
+    // Its last warning still clears the table.
+    ann.Click("ChatButtons/Phrases");
+    ann.Until("ChatPhrases/Restore");
+    ASSERT_TRUE(hands.Move());
+    ann.Tap("ChatPhrases/Close");  // once the next seat's turn has brought it back
+
+    hands.PlayUntil([&] { return hands.PlayableCard() != nullptr; });
+    ann.Click("ChatButtons/Smiles");
+    ann.Wait(kReadingSeconds);
+    ann.Click("smile_wink");
+    ann.Wait(0.5);
+    EXPECT_EQ(ann.Find("Smile/Picture").Position().XY(), SeatOf(ann, ann).Owner().Position().XY());
 }
 
 TEST_F(ChatJourney, ACatalogueThatComesLateStillFillsThePanels) {

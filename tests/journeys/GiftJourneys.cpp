@@ -1,4 +1,8 @@
+#include "core/Managers.h"
+#include "core/preferences/UserPreferenceManager.h"
+#include "core/scenes/TScenesManager.h"
 #include "core/ui/popups/PopupController.h"
+#include "devserver/content/Catalogue.h"
 #include "devserver/transport/InProcessNetwork.h"
 #include "engine/Node.h"
 #include "engine/widgets/Slider.h"
@@ -104,6 +108,22 @@ TEST_F(GiftJourney, TheFullListShowsWhatTheCatalogueKnowsAndOthersGiftsCannotBeD
     ann.UntilGone("UserVirtualGift/Card");
     ann.Wait(1);
     EXPECT_TRUE(ann.Reads(World.Server().State().Players.Find(8)->Name));
+}
+
+TEST_F(GiftJourney, WithoutGiftTagsThePickerStaysEmpty) {
+    std::string catalogue = devserver::Catalogue().Text();
+    catalogue.replace(catalogue.find("\"chat_tags\""), 11, "\"no_tags\"");
+    World.Network().Break("/api/purchase/products", {.Body = catalogue, .Times = devserver::Fault::kAlways});
+    ann.Use();
+    Managers::Preferences().AddLastChatGift("gift_rose");
+    ann.Restart();
+    ann.UntilScene(scenes::kMainMenu);
+    ann.Wait(2);
+    Popups().ShowPopup(PopupType::UserProfile, PopupProfileArgs{.Uid = std::to_string(receiver.Id)});
+    ann.Tap("PlayerProfile/SendGift");
+    ann.Wait(0.5);
+    EXPECT_TRUE(ann.Sees("PickUserVirtualGift"));
+    EXPECT_FALSE(ann.Sees("PickUserVirtualGift/gift_rose"));
 }
 
 }  // namespace

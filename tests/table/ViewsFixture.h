@@ -57,6 +57,7 @@ public:
     void ShowYourTurnIfNeeded() override { Calls.push_back("your turn if needed"); }
     void HideYourTurn() override {}
     void MinimizeChats() override {}
+    void MinimizeChatsShownBefore(double) override {}
 };
 
 /// The seats and cards of a table, without the real controller.

@@ -51,6 +51,7 @@ void Wheel(Call& call) {
 
 constexpr Command kCommands[] = {
     {"tap", "NAME", "click a control, scrolling to it if need be", [](Call& c) { c.Game.Tap(c.Rest); }},
+    {"click", "NAME", "click the middle of a node at once, as a mouse does", [](Call& c) { c.Game.Click(c.Rest); }},
     {"drag", "NAME DX DY", "drag by pixels, to the right and down", Drag},
     {"hold", "NAME", "press and keep pressing", [](Call& c) { c.Game.Hold(c.Rest); }},
     {"release", "", "let go", [](Call& c) { c.Game.Release(); }},

@@ -24,6 +24,8 @@ constexpr double kReachSeconds = 3;
 /// While waiting, a pilot looks only every few frames.
 constexpr double kGlanceSeconds = 0.05;
 constexpr int kDragFrames = 12;
+/// How long a mouse button stays down in a click.
+constexpr double kClickSeconds = 0.1;
 /// Long enough for a window to have come in.
 constexpr double kSettleSeconds = 0.5;
 
@@ -47,6 +49,12 @@ void Pilot::Tap(std::string_view name) {
 
 void Pilot::TapAt(Vec2 point) {
     Send(Kind::PointerDown, point);
+    Release();
+}
+
+void Pilot::Click(std::string_view name) {
+    Send(Kind::PointerDown, sight::MiddleOf(Find(name)));
+    Wait(kClickSeconds);
     Release();
 }
 

@@ -30,6 +30,9 @@ public:
     void Tap(std::string_view name);
     /// At a point of the world, whatever lies there.
     void TapAt(Vec2 point);
+    /// As a mouse does in a window: at once, at the middle of what is shown, held for a moment. Unlike `Tap`, it waits
+    /// for nothing and looks for no other point when the middle is covered.
+    void Click(std::string_view name);
     void Drag(std::string_view name, Vec2 pixels);
     /// Between two points of the world, whatever lies there.
     void DragBetween(Vec2 from, Vec2 to);

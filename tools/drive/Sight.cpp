@@ -131,6 +131,10 @@ std::vector<std::string> CutOffLabels() {
     return labels;
 }
 
+Vec2 MiddleOf(const Node& node) {
+    return VisiblePart(node).Center();
+}
+
 std::optional<Vec2> PressPoint(Node& node) {
     const Rect part = VisiblePart(node);
     if (part.width < 0 || part.height < 0) return std::nullopt;

@@ -22,6 +22,8 @@ std::string TextOf(Node& node);
 /// The visible labels whose text does not fit, each as its path and its text.
 std::vector<std::string> CutOffLabels();
 
+/// The middle of the part of the node that is on the screen, where a player aims.
+Vec2 MiddleOf(const Node& node);
 /// A world point at which a press would land on the node, if there is one.
 std::optional<Vec2> PressPoint(Node& node);
 /// Why there is none: "is off the screen", "is covered by ...".

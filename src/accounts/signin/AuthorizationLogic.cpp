@@ -3,19 +3,12 @@
 #include "accounts/session/AuthManager.h"
 #include "accounts/signin/NewAccounts.h"
 #include "core/Managers.h"
-#include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/TScenesManager.h"
 #include "core/ui/kit/Pieces.h"
 #include "core/ui/popups/PopupController.h"
 #include "net/HttpWrapper.h"
 
 namespace tavik {
-namespace {
-
-constexpr int kSignedIn = 200;
-
-}  // namespace
-
 void AuthorizationLogic::Start() {
     AuthManager& auth = Managers::Auth();
     auth.PassedAuthorization.Subscribe(*this, &AuthorizationLogic::OnPassedAuthorization);
@@ -34,10 +27,7 @@ void AuthorizationLogic::OnPassedAuthorization(const HttpResponseResult& result)
         Block->SetActive(false);
         return Popups().ShowPopup(PopupType::RecoverProfile);
     }
-    // The earlier game's e-mail sign-in knows two successes: signed in, and carried over.
-    const bool earlierAccount = Managers::Preferences().CurrentAuthPlatform() == AuthType::legacy_ep;
-    if (earlierAccount && result.StatusCode != kSignedIn && !IsNewAccount(result)) return;
-
+    if (LeavesSignInAsItIs(result)) return;
     Block->SetActive(false);
     if (!ShowTransfer(result)) Managers::Scenes().LoadScene(scenes::kMainMenu);
 }

@@ -2,6 +2,7 @@
 
 #include "core/audio/Sound.h"
 #include "core/ui/screen/BlurHelper.h"
+#include "engine/Application.h"
 #include "engine/Node.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/draw/Screen.h"
@@ -88,6 +89,7 @@ void ChatAnimations::Open() {
 }
 
 void ChatAnimations::CoverTable() {
+    _shownAt = App().Time().Time();
     ButtonsGroup->Interactable = true;
     GamePlayBlock->SetActive(true);
     MaximizeButton->SetActive(false);

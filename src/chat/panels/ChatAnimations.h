@@ -36,6 +36,8 @@ public:
     /// Minimised or not.
     bool IsOpen() const { return _isOpen; }
     bool IsMinimized() const { return _isMinimized; }
+    /// The game time at which the panel last came up in full, opened or restored.
+    double ShownAt() const { return _shownAt; }
 
     // Both restore a minimised panel.
     void Show();
@@ -55,6 +57,7 @@ private:
     Sequence _sequence;
     bool _isOpen = false;
     bool _isMinimized = false;
+    double _shownAt = 0;
 };
 
 using ChatPhrasesAnimations = ChatAnimations;

@@ -55,7 +55,18 @@ void SoundTrack::Update() {
         Begin();
         start_action.Raise(*this);
     }
+    WakeForNextChange(now);
     processing.Raise(*this);
+}
+
+// A loop that rests while nothing moves still comes back when the clip starts, wraps or ends.
+void SoundTrack::WakeForNextChange(double now) const {
+    if (!_was_started) return App().WakeWithin(startTime - now);
+    // A paused mixer holds the clip where it is until the game comes back, which wakes the loop anyway.
+    if (pitch() <= 0 || AppMixer().IsPaused()) return;
+    float left = _length - _time_position;
+    if (_loop_time >= 0) left = std::min(left, _loop_time - _playing_time);
+    App().WakeWithin(left / pitch());
 }
 
 void SoundTrack::Begin() {

@@ -56,6 +56,7 @@ private:
     void Begin();
     void Advance(float seconds);
     void destroyTrack(bool atEnd);
+    void WakeForNextChange(double now) const;
 
     bool ownObject = false;
     AudioSource audioSrc;

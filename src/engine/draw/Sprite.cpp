@@ -123,6 +123,15 @@ std::vector<std::string> Sprite::FlagCodes() {
     return Artwork::FlagCodes();
 }
 
+void Sprite::LetGoOfUndrawn() {
+    const auto* cache = App().Find<SpriteCache>();
+    if (!cache) return;
+    for (const auto& [key, sprite] : cache->sprites) {
+        // Pixels being made elsewhere have the artwork to themselves.
+        if (sprite._source && !sprite._source->pending.valid()) sprite._source->artwork->LetGoOfParsedForm();
+    }
+}
+
 std::string Sprite::Name() const {
     return _source ? _source->name : std::string();
 }

@@ -42,6 +42,10 @@ public:
     explicit operator bool() const { return _source != nullptr; }
     bool operator==(const Sprite&) const = default;
 
+    /// Lets the packaged pictures go of the parsed drawings that they keep for a first drawing that has not come yet.
+    /// They read them again when it comes.
+    static void LetGoOfUndrawn();
+
     /// The last part of its path, its icon's name or its country code.
     std::string Name() const;
     Vec2 Size() const;

@@ -31,7 +31,7 @@ private:
 };
 
 /// A parsed document takes far more memory than its file, and is seldom drawn more than once or twice, so it is kept
-/// only until its first drawing and read again for any later one.
+/// only until its first drawing, or until the game rests before that, and read again for any later one.
 class VectorArt final : public Artwork {
 public:
     using Document = Handle<RsvgHandle, g_object_unref>;
@@ -54,6 +54,7 @@ public:
         rsvg_handle_render_document(document.get(), cairo.get(), &viewport, nullptr);
         return picture;
     }
+    void LetGoOfParsedForm() const override { _document = {}; }
 
 private:
     mutable Document _document;

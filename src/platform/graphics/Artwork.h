@@ -28,6 +28,8 @@ public:
     /// Whether it gains from being drawn larger than its natural size.
     virtual bool IsScalable() const { return true; }
     virtual Picture Render(int width, int height) const = 0;
+    /// Lets go of what it holds to be drawn quickly and can read again from its file. Not while it is being drawn.
+    virtual void LetGoOfParsedForm() const {}
 };
 
 }  // namespace tavik

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "platform/MainLoop.h"
 #include "platform/graphics/Renderer.h"
 
 namespace tavik {
@@ -57,7 +58,11 @@ std::unique_ptr<Window> Window::Open(const std::string& title, Vec2 size) {
         log::Error("Cannot open a window: there is no X11 or Wayland display");
         return nullptr;
     }
-    if (window) SDL_SetWindowMinimumSize(window->_window, kSmallestWidth, kSmallestHeight);
+    if (window) {
+        SDL_SetWindowMinimumSize(window->_window, kSmallestWidth, kSmallestHeight);
+        window->_wakeable = true;
+        AllowWakingMainLoop(true);
+    }
     return window;
 }
 
@@ -91,6 +96,7 @@ Window::Window(SDL_Window* window, std::unique_ptr<Renderer> renderer, Vec2 size
     : _window(window), _renderer(std::move(renderer)), _narrowest(size.x / size.y), _widest(_narrowest) {}
 
 Window::~Window() {
+    if (_wakeable) AllowWakingMainLoop(false);
     _renderer.reset();
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -132,6 +138,7 @@ Picture Window::Render(const DrawList& list) {
 
 std::optional<InputEvent> Window::NextEvent() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (TakeMainLoopWake(event.type)) continue;
         if (auto translated = Translate(event)) return translated;
     }
     return std::nullopt;

@@ -36,7 +36,7 @@ public:
     Picture Render(const DrawList& list);
 
     std::optional<InputEvent> NextEvent();
-    /// Returns early when there is one.
+    /// Returns early when there is one, or when another thread calls `WakeMainLoop`.
     void WaitForEvent(double seconds);
 
 private:
@@ -50,6 +50,7 @@ private:
     SDL_Window* _window;
     std::unique_ptr<Renderer> _renderer;
     float _narrowest, _widest;
+    bool _wakeable = false;  // other threads may cut its wait for input short
 };
 
 }  // namespace tavik

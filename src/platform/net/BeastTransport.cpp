@@ -9,6 +9,7 @@
 
 #include "base/Ref.h"
 #include "base/Url.h"
+#include "platform/MainLoop.h"
 #include "platform/net/Mailbox.h"
 #include "platform/net/WebSocket.h"
 
@@ -52,6 +53,12 @@ public:
     virtual void Close() = 0;
 
     Mailbox<Notice> Notices;
+
+protected:
+    void Tell(Notice notice) {
+        Notices.Post(std::move(notice));
+        WakeMainLoop();
+    }
 };
 
 template <class Stream>
@@ -129,7 +136,7 @@ private:
 
     void OnUpgraded() {
         _open = true;
-        Notices.Post({Notice::Kind::Opened});
+        Tell({Notice::Kind::Opened});
         SchedulePing();
         Read();
     }
@@ -140,7 +147,7 @@ private:
     }
 
     void OnRead() {
-        if (_socket.got_text()) Notices.Post({Notice::Kind::Received, 0, beast::buffers_to_string(_inbox.data())});
+        if (_socket.got_text()) Tell({Notice::Kind::Received, 0, beast::buffers_to_string(_inbox.data())});
         _inbox.clear();
         Read();
     }
@@ -188,10 +195,10 @@ private:
         if (std::exchange(_ended, true)) return;
         if (_open) {
             const websocket::close_reason& why = _socket.reason();
-            Notices.Post({Notice::Kind::Closed, why ? why.code : WebSocket::kAbnormalClosure, why.reason.c_str()});
+            Tell({Notice::Kind::Closed, why ? why.code : WebSocket::kAbnormalClosure, why.reason.c_str()});
         } else {
             const int status = _answer.result_int() > 200 ? static_cast<int>(_answer.result_int()) : 0;
-            Notices.Post({Notice::Kind::Failed, status, status ? std::string(_answer.reason()) : ""});
+            Tell({Notice::Kind::Failed, status, status ? std::string(_answer.reason()) : ""});
         }
         _resolver.cancel();
         _watchdog.cancel();

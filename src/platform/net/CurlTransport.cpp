@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "base/Url.h"
+#include "platform/MainLoop.h"
 #include "platform/net/HttpTransport.h"
 #include "platform/net/Mailbox.h"
 
@@ -80,6 +81,7 @@ public:
             Response = {};
         }
         Ended = true;
+        WakeMainLoop();
     }
 
     HttpResponse Response;
@@ -108,6 +110,7 @@ private:
         body.append(data, size);
         if (const auto total = self.Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T); total > 0) {
             self.Progress = static_cast<float>(body.size()) / static_cast<float>(total);
+            WakeMainLoop();
         }
         return size;
     }

@@ -90,8 +90,17 @@ public:
     }
 
     Frame At(std::size_t index) {
+        const auto run = Run(index, 1);
+        return run.empty() ? Frame{} : run.front().ToFrame();
+    }
+
+    /// Up to `count` frames from `index` on, those of them that lie together; none where the file lacks them.
+    std::span<const StoredFrame> Run(std::size_t index, std::size_t count) {
         if (index < _start || index - _start >= _block.size()) Fill(index);
-        return index - _start < _block.size() ? _block[index - _start].ToFrame() : Frame{};
+        if (index - _start >= _block.size()) return {};
+        return std::span<const StoredFrame>(_block)
+            .subspan(index - _start)
+            .first(std::min(count, _block.size() - (index - _start)));
     }
 
 private:
@@ -204,9 +213,13 @@ private:
 
         bool IsOver() const { return !playback.Loop && position >= static_cast<double>(length); }
         Frame At(std::size_t index) const { return reader ? reader->At(index) : frames[index].ToFrame(); }
+        std::span<const StoredFrame> Run(std::size_t index, std::size_t count) const {
+            return reader ? reader->Run(index, count) : frames.subspan(index, std::min(count, frames.size() - index));
+        }
 
         void AddTo(std::span<Frame> output) {
             const float gain = playback.Volume * groupGain;
+            if (playback.Pitch == 1 && position == std::floor(position)) return AddInStep(output, gain);
             for (Frame& frame : output) {
                 if (IsOver()) return;
                 const auto whole = static_cast<std::size_t>(position);
@@ -216,6 +229,25 @@ private:
                 frame.right += gain * std::lerp(from.right, to.right, share);
                 position += std::max(playback.Pitch, 0.0f);
             }
+        }
+
+        /// At its own pace, every frame falls on one of the clip's, so runs of them are added as they lie.
+        void AddInStep(std::span<Frame> output, float gain) {
+            auto whole = static_cast<std::size_t>(position);
+            for (std::size_t done = 0; done < output.size() && (playback.Loop || whole < length);) {
+                const std::size_t index = whole % length;
+                const std::size_t wanted = std::min(output.size() - done, length - index);
+                const std::span<const StoredFrame> run = Run(index, wanted);
+                const std::size_t count = run.empty() ? wanted : run.size();  // what the file lacks is silence
+                for (std::size_t i = 0; i < run.size(); ++i) {
+                    const Frame from = run[i].ToFrame();
+                    output[done + i].left += gain * from.left;
+                    output[done + i].right += gain * from.right;
+                }
+                whole += count;
+                done += count;
+            }
+            position = static_cast<double>(whole);
         }
     };
 

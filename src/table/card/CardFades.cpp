@@ -23,7 +23,7 @@ void CardFade::Update() {
     const float elapsed = App().Time().DeltaTime();
     if (_delay > 0) {
         _delay -= elapsed;
-        return;
+        return App().WakeWithin(_delay);
     }
     const float step = _pace.Speed * elapsed;
     _level = std::clamp(_isActive ? _level - step : _level + step, _pace.Lowest, _pace.Highest);

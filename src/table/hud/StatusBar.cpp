@@ -36,6 +36,8 @@ void StatusBarMessage::Age(float seconds) {
         _alphaOffTime -= seconds;
         _alphaOff = _alphaOffTime <= 0;
         _alphaTimer = AlphaTime;
+        // Nothing moves meanwhile, so a loop that rests is told when the fading starts.
+        App().WakeWithin(_alphaOffTime);
         return;
     }
     Group->SetAlpha(_alphaTimer / AlphaTime);

@@ -6,6 +6,7 @@
 #include "core/ui/pictures/ImagesLoader.h"
 #include "core/ui/pictures/SpriteNormalizer.h"
 #include "core/ui/popups/PopupController.h"
+#include "engine/Application.h"
 #include "engine/Localization.h"
 #include "engine/Node.h"
 #include "engine/draw/Image.h"
@@ -79,10 +80,11 @@ void PlayerView::OpenProfile() {
     Popups().ShowPopup(PopupType::UserProfile, PopupProfileArgs{.Uid = _userItem.Uid}, LeagueFrame->Owner());
 }
 
+// The first warning leaves a panel that the player has opened during the turn: they know whose turn it is.
 void PlayerView::GoPickSuit(MoveTimes times) {
-    Callback<> warning;
-    if (_isMainPlayer) warning = {*this, [] { TableHost::Current().MinimizeChats(); }};
-    BeginTurn(times, warning, warning);
+    if (!_isMainPlayer) return BeginTurn(times);
+    BeginTurn(times, {*this, [this] { TableHost::Current().MinimizeChatsShownBefore(_turnBegan); }},
+              {*this, [] { TableHost::Current().MinimizeChats(); }});
 }
 
 void PlayerView::GoOrder(MoveTimes times) {
@@ -161,7 +163,7 @@ void PlayerView::LaunchUserGiftMessage(const Sprite& sprite, Vec3 source, Vec3 d
 
 void PlayerView::MinimizeChatsAndShowYourTurnIfNeeded() {
     TableHost::Current().ShowYourTurnIfNeeded();
-    TableHost::Current().MinimizeChats();
+    TableHost::Current().MinimizeChatsShownBefore(_turnBegan);
 }
 
 void PlayerView::MinimizeChatsAndShowYourTurn() {
@@ -171,6 +173,7 @@ void PlayerView::MinimizeChatsAndShowYourTurn() {
 
 void PlayerView::BeginTurn(MoveTimes times, const Callback<>& firstWarning, const Callback<>& secondWarning) {
     using std::chrono::milliseconds;
+    _turnBegan = App().Time().Time();
     Backlight->Show();
     Timer->Run(milliseconds(times.Time), milliseconds(times.Left), milliseconds(times.Penalty), _isMainPlayer,
                firstWarning, secondWarning);

@@ -96,6 +96,8 @@ private:
     int _score = 0;
     bool _avatarLoaded = false;
     bool _isMainPlayer = false;
+    /// In game seconds.
+    double _turnBegan = 0;
 };
 
 }  // namespace tavik

@@ -77,7 +77,7 @@ void RecycleAfterTime::OnEnable() {
 }
 
 void RecycleAfterTime::LateUpdate() {
-    if (!App().Time().HasReached(_endTime)) return;
+    if (!App().Time().HasReached(_endTime)) return App().WakeWithin(_endTime - App().Time().Time());
     if (auto* pooled = Owner().Get<PoolObject>()) {
         pooled->ReturnToPool();
     } else {
