@@ -10,6 +10,11 @@ Vec2 BeyondEdge(Anchor side, float margin, Vec2 point) {
     return IsSideways(side) ? Vec2{edge.x + CameraScaler::SafeCenter(), point.y} : Vec2{point.x, edge.y};
 }
 
+Node& AnchorBeyondEdge(Node& node, Anchor side, float margin, float depth, Vec2 shift) {
+    AnchorToScreen(node, kOutward[side], kOutward[side] * margin + shift, depth);
+    return node;
+}
+
 Vec2 LeavingBy(Anchor side, float margin, Vec2 from) {
     return BeyondEdge(side, margin, {from.x + CameraScaler::SafeCenter(), from.y});
 }

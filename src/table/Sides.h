@@ -9,6 +9,8 @@
 // The four sides of the screen at which the seats are drawn.
 namespace tavik {
 
+class Node;
+
 inline constexpr std::array kSides{Anchor::Bot, Anchor::Left, Anchor::Top, Anchor::Right};
 
 /// One value for each side.
@@ -36,6 +38,8 @@ constexpr bool IsSideways(Anchor side) {
 
 /// `point`, moved straight out to `margin` beyond one edge of the usable screen.
 Vec2 BeyondEdge(Anchor side, float margin, Vec2 point);
+/// Keeps `node` `margin` beyond the middle of one edge, moved by `shift`, however the screen changes.
+Node& AnchorBeyondEdge(Node& node, Anchor side, float margin, float depth, Vec2 shift = {});
 /// Where the draw's deck and cards, now at `from`, leave the screen by a side: as `BeyondEdge`, shifted across by the
 /// usable screen's centre whichever side it is.
 Vec2 LeavingBy(Anchor side, float margin, Vec2 from);

@@ -83,13 +83,14 @@ CardsOnTable& BuildTrick(Node& world, LastTrick& sweep) {
 LastTrickHelper& BuildPeek(Node& world, Node& overlay) {
     Node& node = world.AddChild("Peek");
     auto& peek = node.Add<LastTrickHelper>();
-    Node& blackout = node.AddChild("Blackout").SetSize(Screen::Current().WorldSize());
+    // Large enough for the world at any shape of the screen.
+    const Vec2 widest{Screen::kTableUnits.y * Screen::kWidest, Screen::kTableUnits.x / Screen::kNarrowest};
+    Node& blackout = node.AddChild("Blackout").SetSize(widest);
     peek.Blackout = blackout.SetLocalPosition({0, 0, kPeekBlackoutDepth}).Add<Shape>(kClear);
     peek.Mover = node.AddChild("Mover").SetLocalScale(kPeekScale);
     peek.Positions = BuildTrickPlaces(*peek.Mover);
     for (const Anchor side : kSides) {
-        const Vec3 rest = WithZ(BeyondEdge(side, kPeekMargin, {}), kPeekDepth);
-        peek.MoverPositions[side] = node.AddChild(kSideNames[side]).SetLocalPosition(rest);
+        peek.MoverPositions[side] = AnchorBeyondEdge(node.AddChild(kSideNames[side]), side, kPeekMargin, kPeekDepth);
     }
     peek.GamePlayLockCollider = overlay.AddChild("PeekLock").Stretch();
     peek.GamePlayLockCollider->Add<Blocker>();
@@ -98,7 +99,7 @@ LastTrickHelper& BuildPeek(Node& world, Node& overlay) {
 }
 
 DistributionOnAce& BuildDraw(Node& world) {
-    Node& node = world.AddChild("Draw").SetLocalPosition({CameraScaler::SafeCenter(), kDrawLift, 0});
+    Node& node = AnchorToScreen(world.AddChild("Draw"), {}, {0, kDrawLift}).Owner();
     auto& draw = node.AddChild("Cards").Add<DistributionOnAce>();
     draw.FirstCardPosition = node.AddChild("First");
     for (const Anchor side : kSides) {
@@ -115,10 +116,9 @@ DeckShadowStay& BuildStayShadow(Node& deck, std::string name, float softness) {
 }
 
 Deck& BuildDeck(Node& world, DistributionOnAce& draw) {
-    const Vec2 corner = BeyondEdge(Anchor::Top, -kDeckInset.y, BeyondEdge(Anchor::Right, -kDeckInset.x, {}));
     Node& node = world.AddChild("Deck");
     auto& deck = node.Add<Deck>();
-    deck.TablePosition = world.AddChild("DeckPlace").SetPosition(WithZ(corner, kDeckDepth));
+    deck.TablePosition = AnchorToScreen(world.AddChild("DeckPlace"), {1, 1}, kDeckInset * -1, kDeckDepth).Owner();
     deck.DeckAnimation = node.Add<DeckAnimation>();
     deck.DeckAnimation->TablePosition = deck.TablePosition;
     deck.DeckShadowStay1 = BuildStayShadow(node, "CastShadow", 24);

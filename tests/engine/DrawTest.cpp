@@ -19,6 +19,7 @@
 #include "platform/Resources.h"
 #include "platform/graphics/Artwork.h"
 #include "platform/graphics/DrawList.h"
+#include "platform/graphics/Window.h"
 
 namespace tavik {
 namespace {
@@ -201,6 +202,27 @@ TEST_F(DrawTest, PixelsPreparedAheadOrMadeAgainAreThoseMadeOnTheSpot) {
     // What was prepared for another size is not taken for this one.
     felt.PrepareInBackground({100, 60});
     EXPECT_GT(felt.Rasterize({300, 180}, 1).Texture->Size().x, 300);
+}
+
+TEST_F(DrawTest, ACanvasFollowsTheScreenWhenItChangesShape) {
+    Node& menu = app.Root().AddChild().Add<Canvas>().Owner();
+    Screen::Current().SetSize({1024, 740});
+    EXPECT_EQ(menu.Size().x, Canvas::kMenuUnits.x);
+    EXPECT_NEAR(menu.Size().y, Canvas::kMenuUnits.x * 740 / 1024, 0.5f);
+    EXPECT_NEAR(menu.WorldRect().height, Screen::Current().WorldSize().y, 0.5f) << "it still covers the screen";
+    Screen::Current().SetSize({1127, 520});
+    EXPECT_EQ(menu.Size().y, Canvas::kMenuUnits.y);
+    EXPECT_NEAR(menu.Size().x, Canvas::kMenuUnits.y * 1127 / 520, 0.5f);
+}
+
+TEST(WindowTest, ThePictureTakesTheWindowsShapeWithinTheRangeAndTheNearestOneBeyond) {
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{1334, 750}, {1334, 750}}, {{1024, 740}, {1024, 740}}, {{1390, 520}, {1127, 520}},
+        {{800, 800}, {800, 600}},   {{1000, 300}, {650, 300}},
+    };
+    for (const auto& [room, picture] : cases) {
+        EXPECT_EQ(Window::PictureIn(room, Screen::kNarrowest, Screen::kWidest), picture) << room.x << "x" << room.y;
+    }
 }
 
 TEST_F(DrawTest, ADrawingLetGoOfAtRestIsReadAgainForItsFirstDrawing) {

@@ -1,5 +1,6 @@
 #include "drive/Commands.h"
 
+#include "app/CommandLine.h"
 #include "base/Algorithms.h"
 #include "base/Text.h"
 #include "drive/Autoplay.h"
@@ -37,6 +38,12 @@ void Drag(Call& call) {
     call.Game.Drag(call.Rest, {right, down});
 }
 
+void Resize(Call& call) {
+    const std::optional<Vec2> size = ParseScreenSize(call.Rest);
+    if (!size) throw DriveError(fmt::format("\"{}\" is not WxH", call.Rest));
+    call.Game.Resize(*size);
+}
+
 void Wheel(Call& call) {
     const float notches = call.TakeNumber();
     call.Game.Wheel(call.Rest, notches);
@@ -59,6 +66,7 @@ constexpr Command kCommands[] = {
     {"link", "URL", "open an invitation", [](Call& c) { c.Game.OpenLink(c.Rest); }},
     {"pause", "", "leave the game", [](Call& c) { c.Game.Pause(); }},
     {"resume", "", "come back to it", [](Call& c) { c.Game.Resume(); }},
+    {"resize", "WxH", "give the window another size", Resize},
     {"restart", "", "quit and start again on the same data", [](Call& c) { c.Game.Restart(); }},
     {"language", "en|ru|ka", "change the language", [](Call& c) { c.Game.Language(c.Rest); }},
     {"scene", "NAME", "jump to a scene", [](Call& c) { c.Game.Use().LoadScene(c.Rest); }},

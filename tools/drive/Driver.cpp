@@ -7,6 +7,7 @@
 #include "drive/Stage.h"
 #include "engine/Application.h"
 #include "engine/Localization.h"
+#include "platform/graphics/Window.h"
 
 namespace tavik {
 namespace {
@@ -20,6 +21,11 @@ bool StoreLanguage(std::string_view language) {
     if (!known) return false;
     Managers::Preferences().SetCurrentLanguage(*MemberNamed<TLanguage>(kLanguageNames, known->Name));
     return true;
+}
+
+/// As a window of that size shows the game.
+void ShowIn(Vec2 size) {
+    Screen::Current().SetSize(Window::PictureIn(size, Screen::kNarrowest, Screen::kWidest));
 }
 
 }  // namespace
@@ -47,6 +53,11 @@ void Driver::Resume() {
     Use().SetPaused(false);
 }
 
+void Driver::Resize(Vec2 size) {
+    Use();
+    ShowIn(size);
+}
+
 void Driver::UntilScene(std::string_view scene, double patience) {
     Until(
         fmt::format("the scene \"{}\"", scene), [&] { return App().SceneName() == scene; }, patience);
@@ -67,7 +78,7 @@ void Driver::Restart() {
     Quit();
     _app = std::make_unique<Application>(_options.Seed + kSeedsApart * _starts++, _stage.Now());
     _device->StartLink = std::exchange(_options.Link, {});
-    Screen::Current().SetSize(_options.Size);
+    ShowIn(_options.Size);
     _stage.Enter(*_app);
     InstallGame(*_app, {DataFolders::Within(DataDir()), _options.Settings, _device, nullptr});
     // Only the first start: after it, the game has stored a language of its own.

@@ -40,6 +40,9 @@ public:
     void Pause();
     void Resume();
     void UntilScene(std::string_view scene, double patience = kPatience);
+    /// As a window that is given this size shows the game: laid out anew, with bars beyond the shapes it is laid out
+    /// for.
+    void Resize(Vec2 size);
     /// As the settings screen would, so the choice is stored.
     void Language(std::string_view language) override;
 

@@ -33,6 +33,11 @@ constexpr struct {
 }  // namespace
 
 void UserProfileView::Start() {
+    FitScreen();
+    Screen::Current().Changed.Subscribe(*this, &UserProfileView::FitScreen);
+}
+
+void UserProfileView::FitScreen() {
     const Vec2 screen = Screen::Current().Size();
     const bool isNarrow = screen.x / screen.y < kNarrowAspect;
     ProfileArrowContainer->SetActive(!isNarrow);

@@ -30,6 +30,8 @@ public:
     void Start() override;
 
 private:
+    /// Leaves out what a narrow screen has no room for.
+    void FitScreen();
     void UpdateProfileType(ProfileType group);
     void ShowAchievements(const UserRating& rating) const;
 

@@ -99,6 +99,9 @@ void AuthStarter::OnPassedAuthorization(const HttpResponseResult& result) {
 
 void AuthStarter::OnFailedVerifyToken(const HttpResponseResult& result) {
     if (result.IsInvalidLoginAccreditation()) return CheckPlatform();
+    if (result.StatusCode < 0 && ++_unansweredChecks >= DlcManager::kFailuresToTell) {
+        ShowTrouble(DlcManager::Trouble::NoServer);
+    }
     if (Managers::Preferences().HasUserRating() && ++_tokenCounter > kTokenMaxCount) return StartGame();
     Invoke(&AuthStarter::CheckToken, kTokenRetryDelay);
 }

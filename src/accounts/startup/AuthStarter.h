@@ -19,7 +19,7 @@ public:
     Ref<Graphic> DLCProgressBG, DLCProgress;
     Ref<Node> PrepareLabel, DownloadLabel, DoneLabel;
     Ref<Label> PrepareValue, DownloadProgressValue, DownloadPackValue;
-    /// Says what the packs wait for once they have failed for a while.
+    /// Says what the start waits for once it has failed for a while.
     Ref<Label> WaitingLabel;
 
     /// The terms are accepted.
@@ -45,6 +45,8 @@ private:
     void StopListening();
 
     int _tokenCounter = 0;
+    /// Token checks that got no answer at all.
+    int _unansweredChecks = 0;
     bool _downloading = false;
     float _smoothProgress = 0;
     DlcManager::Trouble _trouble = DlcManager::Trouble::None;

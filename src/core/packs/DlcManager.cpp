@@ -16,8 +16,6 @@ constexpr float kPackRetryDelay = 1;
 constexpr float kPauseBetweenPacks = 0.1f;
 constexpr float kDownloadTimeout = 300;
 constexpr std::size_t kLargestPack = 64 << 20;
-/// Fewer may be a hiccup that the player need not hear of.
-constexpr int kFailuresToTell = 2;
 
 std::vector<DlcPack> PacksToDownload(const DlcPacksList& list, std::string_view type) {
     return Filtered(list.List,

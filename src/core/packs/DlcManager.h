@@ -14,6 +14,8 @@ class DlcManager : public Component {
 public:
     /// What the packs have been waiting for through several failed tries in a row.
     enum class Trouble { None, NoServer, DownloadFails };
+    /// Fewer may be a hiccup that the player need not hear of.
+    static constexpr int kFailuresToTell = 2;
 
     /// Each exists once the packs of its kind are there.
     std::optional<DlcSmilesManager> Smiles;

@@ -10,6 +10,11 @@ void Layer::SetOrder(int order) {
 }
 
 void Canvas::OnAdded() {
+    Fit();
+    Screen::Current().Changed.Subscribe(*this, &Canvas::Fit);
+}
+
+void Canvas::Fit() {
     const Screen& screen = Screen::Current();
     const Vec2 size = screen.SizeIn(_reference);
     const float inherited = Owner().Parent() ? Owner().Parent()->WorldScale().y : 1;

@@ -29,6 +29,8 @@ public:
     void OnAdded() override;
 
 private:
+    void Fit();
+
     Vec2 _reference;
 };
 

@@ -20,7 +20,13 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& title) {
 }
 
 Display::Display(std::unique_ptr<Window> window) : _window(std::move(window)) {
+    _window->SetShapes(Screen::kNarrowest, Screen::kWidest);
+    FollowWindow();
     App().Polling.Subscribe(*this, &Display::Poll);
+}
+
+void Display::FollowWindow() {
+    Screen::Current().SetSize(_window->PictureSize());
 }
 
 Display::~Display() = default;
@@ -58,7 +64,10 @@ void Display::Poll() {
         switch (event->Type) {
             case Kind::Pause: App().SetPaused(true); break;
             case Kind::Resume: App().SetPaused(false); break;
-            case Kind::Redraw: App().Invalidate(); break;
+            case Kind::Redraw:
+                FollowWindow();
+                App().Invalidate();
+                break;
             case Kind::Quit: App().Quit(); break;
             default: event->Position = screen.ToWorld(event->Position * screen.Size()); screen.Input.Raise(*event);
         }

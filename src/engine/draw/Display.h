@@ -32,6 +32,8 @@ public:
 
 private:
     void Poll();
+    /// Lays the screen out for the picture's present shape.
+    void FollowWindow();
 
     std::unique_ptr<Window> _window;
 };

@@ -9,8 +9,11 @@ Screen& Screen::Current() {
 }
 
 void Screen::SetSize(Vec2 size, Rect safeArea) {
-    _size = {std::max(size.x, 1.0f), std::max(size.y, 1.0f)};
-    _safeArea = safeArea.IsEmpty() ? Rect::Between({}, _size) : safeArea;
+    const Vec2 oldSize = std::exchange(_size, Vec2{std::max(size.x, 1.0f), std::max(size.y, 1.0f)});
+    const Rect oldSafeArea = std::exchange(_safeArea, safeArea.IsEmpty() ? Rect::Between({}, _size) : safeArea);
+    if (oldSize == _size && oldSafeArea == _safeArea) return;
+    App().Invalidate();
+    Changed.Raise();
 }
 
 Vec2 Screen::SafeSizeIn(Vec2 reference) const {

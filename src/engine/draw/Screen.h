@@ -6,18 +6,22 @@
 
 namespace tavik {
 
-/// The screen that an application is laid out for, and the camera that looks at the world's origin through it. The size
-/// is set before the first scene is built: a window of another size shows the same picture, larger or smaller.
+/// The screen that an application is laid out for, and the camera that looks at the world's origin through it. When
+/// its shape changes, whatever was placed by it places itself again.
 class Screen {
 public:
     /// The two reference screens. The world is measured in the table's units.
     static constexpr Vec2 kTableUnits{1138, 640};
     static constexpr Vec2 kMenuUnits{1334, 750};
+    /// The shapes, width over height, that every screen is laid out for. A window of another shape shows bars.
+    static constexpr float kNarrowest = 4.0f / 3, kWidest = 19.5f / 9;
 
     static Screen& Current();
 
     /// Pointer, wheel and keyboard, with positions in world units.
     Event<const InputEvent&> Input;
+    /// After the size or the safe area has changed.
+    Event<> Changed;
 
     /// In pixels, from the bottom left corner.
     Vec2 Size() const { return _size; }

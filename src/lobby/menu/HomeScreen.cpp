@@ -19,6 +19,11 @@ constexpr float kTakenWidth = 390;
 }  // namespace
 
 void HomeScreen::Start() {
+    Fit();
+    Screen::Current().Changed.Subscribe(*this, &HomeScreen::Fit);
+}
+
+void HomeScreen::Fit() {
     const Vec2 screen = Screen::Current().Size();
     for (const Ref<Label>& label : {Label1, Label2, Label3}) {
         label->SetFontSize(screen.x / screen.y < kTabletAspect ? kTabletFontSize : kPhoneFontSize);

@@ -16,6 +16,10 @@ public:
     Ref<Label> Label1, Label2, Label3;
 
     void Start() override;
+
+private:
+    /// Sizes the words and the room beside the strip for the screen's shape.
+    void Fit();
 };
 
 /// Takes a player who asked for one more game straight into the search for it.

@@ -3,6 +3,7 @@
 #include "core/ui/screen/CameraScaler.h"
 #include "engine/Node.h"
 #include "engine/draw/Graphic.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
 #include "lobby/selection/SelectGameAnimations.h"
@@ -24,8 +25,8 @@ float Width640() {
     return CameraScaler::SafeWidhtExpand640();
 }
 
-float OffLeft() {
-    return -kOverlap - Width();
+float OffLeft(float width = Width()) {
+    return -kOverlap - width;
 }
 
 Tween ToX(Ref<Node> panel, float x, float frames) {
@@ -53,6 +54,31 @@ void MenuAnimator::Move(const Strands&... strands) {
 
 float MenuAnimator::StripX() const {
     return MiniProfileWidth + OffLeft();
+}
+
+void MenuAnimator::Awake() {
+    _widths = {Width(), Width640()};
+    Screen::Current().Changed.Subscribe(*this, &MenuAnimator::FitScreen);
+}
+
+void MenuAnimator::FitScreen() {
+    constexpr float kSamePlace = 0.5f;
+    const Vec2 was = std::exchange(_widths, {Width(), Width640()});
+    // From the old places to the new.
+    const std::pair<float, float> moves[] = {
+        {OffLeft(was.x), OffLeft()},
+        {MiniProfileWidth + OffLeft(was.x), StripX()},
+        {MiniProfileWidth - was.y, MiniProfileWidth - Width640()},
+    };
+    for (const Ref<Node>& panel : {UserProfile, Home, SelectGame}) {
+        const float x = panel->AnchoredPosition().x;
+        for (const auto& [from, to] : moves) {
+            if (std::abs(x - from) < kSamePlace) {
+                panel->SetAnchoredX(to);
+                break;
+            }
+        }
+    }
 }
 
 Tween MenuAnimator::StripLeaves() const {

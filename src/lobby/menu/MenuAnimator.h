@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Callback.h"
+#include "base/Geometry.h"
 #include "engine/Component.h"
 #include "engine/motion/Tween.h"
 
@@ -71,6 +72,8 @@ public:
     /// Also true of a move that has only just been asked for.
     bool IsMoving() const { return _sequence.IsPlaying(); }
 
+    void Awake() override;
+
 private:
     /// Starts a move made of strands that all begin at once.
     template <class... Strands>
@@ -82,10 +85,14 @@ private:
     /// Where the profile panel shows only its strip, and where the home panel hides behind that.
     float StripX() const;
     Tween StripLeaves() const;
+    /// Panels that wait beside the screen, or show only their strip, stay so when the screen changes.
+    void FitScreen();
 
     Sequence _sequence;
     bool _isShlashHidden = true;
     Ref<Node> _roomsLeftScreen;
+    /// The widths of the screen in menu and table units, as the panels were last placed for.
+    Vec2 _widths;
 };
 
 }  // namespace tavik

@@ -5,6 +5,7 @@
 #include "core/ui/screen/CameraScaler.h"
 #include "engine/Application.h"
 #include "engine/Node.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Tweens.h"
 
 namespace tavik {
@@ -17,11 +18,17 @@ constexpr float kBounce = 12, kBounceSeconds = 0.1f;
 }  // namespace
 
 void ProfileMover::Awake() {
-    _hiddenPosition = MiniProfileWidth - (CameraScaler::GetWidhtInUnitExpand() + 2);
+    Fit();
+    Container->SetAnchoredPosition({_hiddenPosition, 0});
+    Screen::Current().Changed.Subscribe(*this, &ProfileMover::Fit);
+}
+
+void ProfileMover::Fit() {
+    const float hidden = std::exchange(_hiddenPosition, MiniProfileWidth - (CameraScaler::GetWidhtInUnitExpand() + 2));
     const float third = (_showedPosition - _hiddenPosition) / 3;
     _hiddenBarier = _hiddenPosition + third;
     _showedBarier = _showedPosition - third;
-    Container->SetAnchoredPosition({_hiddenPosition, 0});
+    if (!_sequence.IsPlaying() && Container->AnchoredPosition().x == hidden) Container->SetAnchoredX(_hiddenPosition);
 }
 
 // The menu has taken the panel away, and will bring it back closed.

@@ -33,6 +33,8 @@ public:
 private:
     bool MayMove() const { return TransitionAllowed && !_sequence.IsPlaying(); }
     void Slide(bool open, const Tween& slide);
+    /// Measures the way out for the screen's width; a panel that is out stays so.
+    void Fit();
 
     Sequence _sequence;
     bool _isOpen = false;

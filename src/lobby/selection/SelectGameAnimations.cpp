@@ -4,6 +4,7 @@
 #include "core/device/HapticManager.h"
 #include "core/ui/screen/CameraScaler.h"
 #include "engine/Node.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Tweens.h"
 
 namespace tavik {
@@ -40,6 +41,25 @@ float SelectGameAnimations::HeightScale2() {
 
 void SelectGameAnimations::Start() {
     if (!_isStateInitiated) SetDefaultState();
+    Screen::Current().Changed.Subscribe(*this, &SelectGameAnimations::FitScreen);
+}
+
+void SelectGameAnimations::SizeTab(const Tab& tab) {
+    const float scale = HeightScale2();
+    tab.Root->SetSizeDelta({0, kTabHeight * scale});
+    tab.Window->SetAnchoredY(-kTabHeight * scale).SetSizeDelta({0, kOptionsTravel * scale});
+    tab.HideButtons->SetSizeDelta({0, kOptionsHeight * scale});
+}
+
+void SelectGameAnimations::FitScreen() {
+    for (const Tab& tab : Tabs) SizeTab(tab);
+    if (_seq.IsPlaying()) return;
+    const std::size_t open = std::ranges::find(_opened, true) - _opened.begin();
+    const Pose pose = open < _opened.size() ? Pose::Open(open) : Pose::Closed();
+    for (std::size_t i = 0; i < Tabs.size(); ++i) {
+        Tabs[i].Root->SetAnchoredY(pose.TabY(i));
+        Tabs[i].HideButtons->SetAnchoredY(pose.ButtonsY(i));
+    }
 }
 
 void SelectGameAnimations::SwitchTab(std::size_t tab) {

@@ -16,16 +16,22 @@ public:
         Ref<Node> Arrow, Cross;
         /// Slides out from under the header.
         Ref<Node> HideButtons;
+        /// What the buttons show through as they slide.
+        Ref<Node> Window;
     };
 
     /// The anchored heights at which the first tab and every closed button row rest.
     static constexpr float kTabY = -48, kButtonsY = -22;
+    /// On the reference screen; a taller one stretches them.
+    static constexpr float kTabHeight = 198, kOptionsHeight = 416, kOptionsTravel = 444;
 
     Ref<Node> ArrowBack;
     std::array<Tab, 3> Tabs;
 
     /// How much taller than on the reference screen the room for the tabs is.
     static float HeightScale2();
+    /// Gives the tab its heights for the screen.
+    static void SizeTab(const Tab& tab);
 
     /// Tabs count from 0 here.
     void SwitchTab(std::size_t tab);
@@ -45,6 +51,8 @@ public:
 private:
     struct Pose;
     void PutAtOnce(const Pose& pose, bool isFirstOpen);
+    /// Tabs at rest take their places for the screen's new height.
+    void FitScreen();
     void ShowCross(std::size_t tab, bool shown) const;
 
     Sequence _seq;

@@ -14,7 +14,6 @@ namespace {
 
 // On the reference screen; heights grow with the screen's.
 constexpr float kTopOfTabs = 96;
-constexpr float kTabHeight = 198, kOptionsHeight = 416, kOptionsTravel = 444;
 /// Until the server has told.
 constexpr const char* kNoFigure = "—";
 
@@ -38,14 +37,13 @@ Node& Hang(Node& node, Vec2 pivot, float y, float height, float margin = 0) {
 }
 
 TabParts BuildTab(Node& tabs, SelectGameAnimations& animations, std::size_t index, const TabLook& look) {
-    const float scale = SelectGameAnimations::HeightScale2();
     SelectGameAnimations::Tab& tab = animations.Tabs[index];
-    tab.Root = Hang(tabs.AddChild(), align::Top, 0, kTabHeight * scale);
-
-    Node& window = Hang(tab.Root->AddChild(), align::Top, -kTabHeight * scale, kOptionsTravel * scale);
-    window.Add<Mask>();
-    Node& rail = Hang(window.AddChild(), align::Top, -SelectGameAnimations::kButtonsY, 0, theme::kMargin);
-    tab.HideButtons = Hang(ui::Column(rail), align::Bottom, 0, kOptionsHeight * scale);
+    tab.Root = Hang(tabs.AddChild(), align::Top, 0, 0);
+    tab.Window = Hang(tab.Root->AddChild(), align::Top, 0, 0);
+    tab.Window->Add<Mask>();
+    Node& rail = Hang(tab.Window->AddChild(), align::Top, -SelectGameAnimations::kButtonsY, 0, theme::kMargin);
+    tab.HideButtons = Hang(ui::Column(rail), align::Bottom, 0, 0);
+    SelectGameAnimations::SizeTab(tab);
 
     Node& header = ui::Row(*tab.Root, {.Gap = 28, .Padding = {40, theme::kSmallGap, theme::kMargin, theme::kSmallGap}});
     header.SetName(look.Name + "Tab").Stretch(theme::kMargin, 0, theme::kMargin, 0);

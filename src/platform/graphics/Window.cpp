@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Log.h"
@@ -92,7 +93,7 @@ std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, unsi
 }
 
 Window::Window(SDL_Window* window, std::unique_ptr<Renderer> renderer, Vec2 size)
-    : _window(window), _renderer(std::move(renderer)), _aspect(size.x / size.y) {}
+    : _window(window), _renderer(std::move(renderer)), _narrowest(size.x / size.y), _widest(_narrowest) {}
 
 Window::~Window() {
     if (_wakeable) AllowWakingMainLoop(false);
@@ -108,10 +109,19 @@ void Window::SetIcon(const Picture& icon) {
     SDL_SetWindowIcon(_window, surface.get());
 }
 
+void Window::SetShapes(float narrowest, float widest) {
+    _narrowest = narrowest;
+    _widest = std::max(narrowest, widest);
+}
+
+Vec2 Window::PictureIn(Vec2 room, float narrowest, float widest) {
+    const float aspect = std::clamp(room.x / std::max(room.y, 1.0f), narrowest, widest);
+    const float width = std::min(room.x, room.y * aspect);
+    return {std::max(std::round(width), 1.0f), std::max(std::round(width / aspect), 1.0f)};
+}
+
 Vec2 Window::PictureSize() const {
-    const Vec2 room = _renderer->OutputSize();
-    const float width = std::min(room.x, room.y * _aspect);
-    return {std::max(std::round(width), 1.0f), std::max(std::round(width / _aspect), 1.0f)};
+    return PictureIn(_renderer->OutputSize(), _narrowest, _widest);
 }
 
 Vec2 Window::PictureCorner() const {

@@ -15,7 +15,8 @@ namespace tavik {
 class Renderer;
 struct DrawList;
 
-/// A resizable window whose picture keeps its aspect, or a hidden one that only renders to pictures.
+/// A resizable window whose picture takes its shape within a range and keeps the nearest shape beyond it, or a hidden
+/// one that only renders to pictures.
 class Window {
 public:
     /// Each logs why and returns null when it cannot. SIGINT and SIGTERM reach a visible window as `Quit`.
@@ -25,6 +26,10 @@ public:
     ~Window();
 
     void SetIcon(const Picture& icon);
+    /// Width over height. Until this is called the picture keeps the shape that the window opened with.
+    void SetShapes(float narrowest, float widest);
+    /// The largest picture within `room` whose shape is that of `room`, or the nearest one in the range.
+    static Vec2 PictureIn(Vec2 room, float narrowest, float widest);
     /// The pixels that the picture takes up at the window's present size.
     Vec2 PictureSize() const;
     void Present(const DrawList& list);
@@ -44,7 +49,7 @@ private:
 
     SDL_Window* _window;
     std::unique_ptr<Renderer> _renderer;
-    float _aspect;
+    float _narrowest, _widest;
     bool _wakeable = false;  // other threads may cut its wait for input short
 };
 

@@ -4,6 +4,7 @@
 #include "core/ui/screen/CameraScaler.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/draw/Mask.h"
+#include "engine/draw/Screen.h"
 #include "results/sheet/ScoreListAnimations.h"
 #include "results/sheet/ScoreSheet.h"
 #include "results/sheet/ScoreView.h"
@@ -18,10 +19,16 @@ constexpr float kKitScale = kPanelHeight / CameraScaler::ReferenceHeightInUnit2;
 constexpr float kSharedWidth = 980;
 constexpr float kPictureHeight = 1600;
 
-/// Covers the canvas, and is 640 units high whatever the shape of the screen.
+/// Covers the canvas, and is 640 units high whatever the shape of the screen, also when that changes.
 Node& BuildRoot(Node& canvas, std::string name) {
-    const float scale = canvas.Size().y / kPanelHeight;
-    return canvas.AddChild(std::move(name)).SetSize(canvas.Size() / scale).SetLocalScale(scale);
+    Node& root = canvas.AddChild(std::move(name));
+    const auto fit = [&canvas, &root] {
+        const float scale = canvas.Size().y / kPanelHeight;
+        root.SetSize(canvas.Size() / scale).SetLocalScale(scale);
+    };
+    fit();
+    Screen::Current().Changed.Subscribe(root, fit);
+    return root;
 }
 
 void FitForPicture(ScoreSheet& sheet, Vec2 room) {

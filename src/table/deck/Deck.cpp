@@ -2,9 +2,11 @@
 
 #include "base/Algorithms.h"
 #include "base/Log.h"
+#include "core/ui/screen/CameraScaler.h"
 #include "engine/Application.h"
 #include "engine/DebugLog.h"
 #include "engine/Node.h"
+#include "engine/draw/Screen.h"
 #include "table/TableHost.h"
 #include "table/card/CardAnimation.h"
 #include "table/deck/DeckAnimation.h"
@@ -69,6 +71,20 @@ void Deck::SetCards(int count, CardSuit trumpSuit, std::optional<CardValue> trum
         GetCardsFromPool(kSecondPartCards);
         DeckAnimation->LocateToDistributionPos(dealerAnchor);
     }
+}
+
+void Deck::Start() {
+    _tablePlace = TablePosition->Position();
+    Screen::Current().Changed.Subscribe(*this, &Deck::FitScreen);
+}
+
+void Deck::FitScreen() {
+    // The deck lies a little askew beside its place.
+    constexpr float kNear = 40;
+    TablePosition->Get<CameraAnchor>()->UpdatePosition();
+    const Vec3 moved = TablePosition->Position() - std::exchange(_tablePlace, TablePosition->Position());
+    const Vec3 lying = Owner().Position();
+    if ((lying - (_tablePlace - moved)).Length() < kNear) Owner().SetPosition(lying + moved);
 }
 
 void Deck::Hide() {

@@ -37,6 +37,8 @@ public:
     void Hide();
     void SetDefaultState();
 
+    void Start() override;
+
     /// The top card is the last.
     const Cards& GetCards() const { return _cards; }
 
@@ -48,6 +50,8 @@ private:
     Card* TakeTopCard();
     void SetStayShadowState(bool value);
     void MoveOutOfSight();
+    /// A deck that lies at its place on the table moves with it.
+    void FitScreen();
 
     void GiveCards(int startIndex, float delay);
     std::optional<CardValue> TakeValueFor(int seat);
@@ -71,6 +75,7 @@ private:
     std::optional<CardValue> _trump;
     CardSuit _trumpSuit = CardSuit::suit_I;
     int _dealer = 1;
+    Vec3 _tablePlace;
 };
 
 }  // namespace tavik

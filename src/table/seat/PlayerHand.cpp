@@ -6,6 +6,7 @@
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/ui/screen/CameraScaler.h"
 #include "engine/Node.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Tweens.h"
 #include "rules/GameHelper.h"
 #include "table/card/CardAnimation.h"
@@ -36,6 +37,19 @@ const CardValue& ValueOfView(const Ref<Card>& card) {
 
 void PlayerHand::Init() {
     if (Anchor == Anchor::Bot) CardsBlockWidth = CameraScaler::SafeWidhtExpand640() - kOwnRowMargins;
+    Screen::Current().Changed.Subscribe(*this, &PlayerHand::FitScreen);
+}
+
+void PlayerHand::FitScreen() {
+    const bool resting = CardsContainer->Position() == CardsCenter->Position();
+    // The places may not have heard of the change yet.
+    for (const Ref<Node>& place : {CardsCenter, DistributionDestination, DistributionDestination2}) {
+        if (const auto* anchor = place->Get<CameraAnchor>()) anchor->UpdatePosition();
+    }
+    if (Anchor == Anchor::Bot) CardsBlockWidth = CameraScaler::SafeWidhtExpand640() - kOwnRowMargins;
+    if (!resting) return;
+    CardsContainer->SetPosition(CardsCenter->Position());
+    RebulidCards(false);
 }
 
 void PlayerHand::ReceiveDistributedCard(Card& card, tavik::Anchor startAnchor, int index, float delay) {

@@ -69,6 +69,8 @@ private:
     bool IsInRow(const Card& card) const;
     void CardsGrabed();
     void SetHitTime(bool hitTime);
+    /// Sizes the player's row for the screen, and takes a resting row along when its place moves.
+    void FitScreen();
 
     std::vector<RowPlace> LayOutRow() const;
     void Place(Card& card, Vec3 position, bool animated);

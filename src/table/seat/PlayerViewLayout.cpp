@@ -228,20 +228,15 @@ Node& BuildTutorialHand(Node& overlay) {
 
 PlayerHand& BuildHand(Node& world, Anchor side) {
     Node& node = world.AddChild(std::string("Hand") + kSideNames[side]);
-    const Vec2 middle{CameraScaler::SafeCenter(), 0};
-    const auto point = [&](std::string name, Vec2 position, float depth) -> Node& {
-        return node.AddChild(std::move(name)).SetPosition(WithZ(position, depth));
-    };
-
     auto& hand = node.Add<PlayerHand>();
     hand.Anchor = side;
     hand.IsMainHand = side == Anchor::Bot;
     hand.CardsBlockWidth = kOtherRowWidth;
-    const Vec2 rest = BeyondEdge(side, hand.IsMainHand ? -CardDrag::kFloorHeight : kOtherRowInset, middle);
-    hand.CardsCenter = point("Center", rest, kHandDepth);
-    hand.CardsContainer = point("Cards", rest, kHandDepth);
-    hand.DistributionDestination = point("Dealt", middle + kDealtPiles[side], kDealtDepth);
-    hand.DistributionDestination2 = point("Gathered", BeyondEdge(side, kGatherMargin, middle), kHandDepth);
+    const float restMargin = hand.IsMainHand ? -CardDrag::kFloorHeight : kOtherRowInset;
+    hand.CardsCenter = AnchorBeyondEdge(node.AddChild("Center"), side, restMargin, kHandDepth);
+    hand.CardsContainer = node.AddChild("Cards").SetPosition(hand.CardsCenter->Position());
+    hand.DistributionDestination = AnchorToScreen(node.AddChild("Dealt"), {}, kDealtPiles[side], kDealtDepth).Owner();
+    hand.DistributionDestination2 = AnchorBeyondEdge(node.AddChild("Gathered"), side, kGatherMargin, kHandDepth);
     return hand;
 }
 

@@ -46,7 +46,28 @@ void CameraAnchor::UpdatePosition() const {
                          offsetY + CameraScaler::SafeHeightExpand640() * RelativeY / 2, depth});
 }
 
+void CameraAnchor::Start() {
+    UpdatePosition();
+    Screen::Current().Changed.Subscribe(*this, &CameraAnchor::UpdatePosition);
+}
+
+CameraAnchor& AnchorToScreen(Node& node, Vec2 relative, Vec2 offset, float depth) {
+    auto& anchor = node.GetOrAdd<CameraAnchor>();
+    anchor.RelativeX = relative.x;
+    anchor.RelativeY = relative.y;
+    anchor.offsetX = offset.x;
+    anchor.offsetY = offset.y;
+    anchor.depth = depth;
+    anchor.UpdatePosition();
+    return anchor;
+}
+
 void ApplySafeArea::OnAdded() {
+    Apply();
+    Screen::Current().Changed.Subscribe(*this, &ApplySafeArea::Apply);
+}
+
+void ApplySafeArea::Apply() {
     const Rect safe = CameraScaler::SafeArea();
     const float width = Screen::Current().Size().x;
     Owner().SetAnchors({safe.x / width, 0}, {safe.Max().x / width, 1});

@@ -31,7 +31,7 @@ public:
     static float GetWidhtInUnitExpand();
 };
 
-/// Places its node in the world by the edges of the usable screen.
+/// Places its node in the world by the edges of the usable screen, and again whenever the screen changes.
 class CameraAnchor : public Component {
 public:
     /// -1 is the left or bottom edge, 1 the right or top one.
@@ -43,13 +43,19 @@ public:
 
     void UpdatePosition() const;
 
-    void Start() override { UpdatePosition(); }
+    void Start() override;
 };
+
+/// Places `node` at once, and then as its `CameraAnchor`.
+CameraAnchor& AnchorToScreen(Node& node, Vec2 relative, Vec2 offset = {}, float depth = 0);
 
 /// Anchors its node, the child of one that covers the screen, to the safe area.
 class ApplySafeArea : public Component {
 public:
     void OnAdded() override;
+
+private:
+    void Apply();
 };
 
 }  // namespace tavik

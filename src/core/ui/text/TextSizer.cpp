@@ -36,6 +36,11 @@ void MimicFontSize::OnEnable() {
 
 void IPadText::Start() {
     if (!Label) Label = Owner().Get<tavik::Label>();
+    Fit();
+    Screen::Current().Changed.Subscribe(*this, &IPadText::Fit);
+}
+
+void IPadText::Fit() {
     const Vec2 screen = Screen::Current().Size();
     if (Label) Label->SetFontSize(screen.x / screen.y < kNarrowestPhone ? SizeIPad : SizeIPhone);
 }

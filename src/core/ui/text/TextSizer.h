@@ -56,6 +56,9 @@ public:
     float SizeIPhone = 0;
 
     void Start() override;
+
+private:
+    void Fit();
 };
 
 }  // namespace tavik
