@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "base/Algorithms.h"
+#include "base/JsonCheck.h"
+#include "core/GameSettings.h"
 #include "platform/storage/Files.h"
 
 namespace tavik {
@@ -23,8 +25,12 @@ std::string TakeOption(CommandLine& line, std::string_view option, std::string_v
     } else {
         const std::optional<Bytes> text = ReadWholeFile(value);
         if (!text) return fmt::format("cannot read the settings file {}", value);
+        const std::string syntax = JsonSyntaxError(*text);
+        if (!syntax.empty()) return fmt::format("the settings file {} is not JSON: {}", value, syntax);
         line.Settings = Json::Parse(*text);
         if (!line.Settings.IsObject()) return fmt::format("the settings file {} is not a JSON object", value);
+        const std::string problem = GameSettings::CheckOverlay(*text);
+        if (!problem.empty()) return fmt::format("the settings file {}: {}", value, problem);
     }
     return {};
 }
@@ -36,7 +42,7 @@ const std::string_view CommandLine::kUsage = R"(Usage: tavik [--settings FILE] [
 A trick-taking card game for four.
 
   --settings FILE  a JSON object whose members replace those of the packaged settings
-  --data-dir DIR   keep preferences, the saved game and downloads here, not in the XDG folders
+  --data-dir DIR   keep preferences, the saved game, downloads and the log here, not in the XDG folders
   --size WxH       the size of the window (1334x750)
   LINK             an invitation to a room; a game that is already running takes it over
   --help           show this text

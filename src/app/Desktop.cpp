@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "base/Crypto.h"
 #include "base/Log.h"
+#include "base/LogFile.h"
 #include "core/debug/TDebug.h"
 #include "core/device/QualityManager.h"
 #include "core/scenes/TScenesManager.h"
@@ -34,6 +35,7 @@ constexpr Span kFrame = 1.0s / QualityManager::kTargetFrameRate;
 /// After so long with nothing to draw, frames come at a slower pace, or when the player does something.
 constexpr Span kPatience = 0.5s;
 constexpr Span kIdleFrame = 0.05s;
+constexpr std::string_view kLogFile = "tavik.log";
 
 void RunFrames(Application& app, Display& display) {
     using Clock = std::chrono::steady_clock;
@@ -78,6 +80,10 @@ int HandOver(const FolderLock& lock, const std::string& link) {
 }
 
 int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) {
+    // Only the instance that holds the folder may start its log afresh.
+    const std::filesystem::path logPath = folders.State / kLogFile;
+    const log::File logFile(logPath);
+    if (!logFile.Problem().empty()) log::Warning("Cannot keep the log in {}: {}", logPath.string(), logFile.Problem());
     AdoptUsersNumberFormat();
     Application app(SecureRandom(), std::chrono::floor<DateTime::duration>(std::chrono::system_clock::now()));
     if (line.Size) Screen::Current().SetSize(*line.Size);

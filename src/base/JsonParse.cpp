@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Json.h"
+#include "base/JsonCheck.h"
 
 namespace tavik {
 
@@ -68,6 +69,48 @@ Json Json::Parse(std::string_view text) {
     JsonBuilder builder;
     if (text.size() > JsonBuilder::kMostBytes || !nlohmann::json::sax_parse(text, &builder)) return {};
     return builder.TakeResult();
+}
+
+std::string_view NameOf(JsonType type) {
+    switch (type) {
+        case JsonType::Null: return "null";
+        case JsonType::Boolean: return "true or false";
+        case JsonType::Integer: return "a whole number";
+        case JsonType::Number: return "a number";
+        case JsonType::String: return "text";
+        case JsonType::Array: return "a list";
+        default: return "an object";
+    }
+}
+
+std::string JsonSyntaxError(std::string_view text) try {
+    static_cast<void>(nlohmann::json::parse(text));
+    return {};
+} catch (const nlohmann::json::parse_error& error) {
+    // The library's message reads "[json.exception.parse_error.101] parse error at line 2, column 9: ...".
+    const std::string_view message = error.what();
+    const std::size_t place = message.find("line ");
+    return std::string(place == std::string_view::npos ? message : message.substr(place));
+}
+
+std::vector<std::pair<std::string, JsonType>> JsonMemberTypes(std::string_view text) {
+    using Value = nlohmann::json::value_t;
+    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    std::vector<std::pair<std::string, JsonType>> members;
+    if (!parsed.is_object()) return members;
+    for (const auto& [name, value] : parsed.items()) {
+        switch (value.type()) {
+            case Value::null: members.emplace_back(name, JsonType::Null); break;
+            case Value::boolean: members.emplace_back(name, JsonType::Boolean); break;
+            case Value::number_integer:
+            case Value::number_unsigned: members.emplace_back(name, JsonType::Integer); break;
+            case Value::number_float: members.emplace_back(name, JsonType::Number); break;
+            case Value::string: members.emplace_back(name, JsonType::String); break;
+            case Value::array: members.emplace_back(name, JsonType::Array); break;
+            default: members.emplace_back(name, JsonType::Object);
+        }
+    }
+    return members;
 }
 
 }  // namespace tavik

@@ -1,8 +1,11 @@
 #include "base/Log.h"
+#include "base/LogFile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <system_error>
 #include <vector>
 
 namespace tavik::log {
@@ -10,6 +13,7 @@ namespace {
 
 std::mutex mutex;  // the network threads log too
 std::vector<Capture*> captures;
+std::FILE* file = nullptr;  // of the open `File`
 
 std::string_view Prefix(Level level) {
     switch (level) {
@@ -19,8 +23,10 @@ std::string_view Prefix(Level level) {
     }
 }
 
-void Print(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stderr);
+void Print(std::string_view text, std::FILE* to = stderr) {
+    std::fwrite(text.data(), 1, text.size(), to);
+    // What a crash cuts off is what would explain it.
+    if (to != stderr) std::fflush(to);
 }
 
 }  // namespace
@@ -29,12 +35,35 @@ void Write(Level level, std::string_view line) {
     const std::string text = fmt::format("{}{}\n", Prefix(level), line);
     const std::scoped_lock lock(mutex);
     for (Capture* capture : captures) capture->_text += text;
-    if (captures.empty()) Print(text);
+    if (file) Print(text, file);
+    if (captures.empty() && (!file || level != Level::Info)) Print(text);
 }
 
 void Fatal(std::string_view reason) {
-    Print(fmt::format("fatal: {}\n", reason));
+    const std::string text = fmt::format("fatal: {}\n", reason);
+    if (file) Print(text, file);
+    Print(text);
     std::abort();
+}
+
+File::File(const std::filesystem::path& path) {
+    const std::scoped_lock lock(mutex);
+    if (file) {
+        _problem = "another log file is open";
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    file = std::fopen(path.c_str(), "w");
+    _isOpen = file != nullptr;
+    if (!_isOpen) _problem = std::error_code(errno, std::generic_category()).message();
+}
+
+File::~File() {
+    const std::scoped_lock lock(mutex);
+    if (!_isOpen) return;
+    std::fclose(file);
+    file = nullptr;
 }
 
 Capture::Capture() {

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace tavik::NumberExteneded {
@@ -12,9 +10,9 @@ std::string ToShortString(int number) {
     constexpr std::pair<int, char> kUnits[] = {{1'000'000'000, 'B'}, {1'000'000, 'M'}, {1'000, 'K'}};
     for (const auto& [unit, letter] : kUnits) {
         if (number < unit) continue;
-        const int lastDigit = number / unit >= 100 ? unit : number / unit >= 10 ? unit / 10 : unit / 100;
-        const double rounded = std::round(static_cast<double>(number) / lastDigit) * lastDigit / unit;
-        return fmt::format("{:.3Lg}{}", std::min(rounded, 999.0), letter);
+        // Three significant digits of the single-precision quotient: 1005 is 1.00499999 thousand, so "1K".
+        const float units = static_cast<float>(number) / static_cast<float>(unit);
+        return units >= 999 ? fmt::format("999{}", letter) : fmt::format("{:.3Lg}{}", units, letter);
     }
     return std::to_string(number);
 }

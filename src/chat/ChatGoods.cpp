@@ -73,12 +73,13 @@ ChatGoods::Items ChatGoods::OfferedUnder(const ChatTag* tag) const {
         std::ranges::stable_sort(items, {}, &ProductDescription::Priority);
         return items;
     }
-    if (Tags().empty()) return items;  // a strip without tags has no recent tab either
+    // Each name stands for the first item that bears it; a phrase needs no more than being in the catalogue.
     for (const std::string& codename : Recent()) {
-        const auto matches = [&](const ProductDescription& item) {
-            return item.Codename == codename && IsOffered(item);
+        const auto bears = [&](const ProductDescription& item) {
+            return item.Codename == codename && (!HasPictures() || (!item.Hidden && !item.Deleted));
         };
-        if (const ProductDescription* item = FindIf(All(), matches)) items.push_back(item);
+        const ProductDescription* item = FindIf(All(), bears);
+        if (item && (!HasPictures() || IsOffered(*item))) items.push_back(item);
     }
     return items;
 }

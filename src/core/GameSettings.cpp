@@ -1,7 +1,13 @@
 #include "core/GameSettings.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <span>
+
 #include "base/Algorithms.h"
 #include "base/EnumNames.h"
+#include "base/JsonCheck.h"
 #include "base/Text.h"
 #include "platform/Resources.h"
 
@@ -20,6 +26,12 @@ template <class Enum, std::size_t Count>
 Enum ReadEnum(const Json& value, const std::string_view (&names)[Count]) {
     return MemberNamed<Enum>(names, value.Text()).value_or(static_cast<Enum>(value.Int()));
 }
+
+/// The members that are chosen from a list of names.
+struct Choice {
+    std::string_view Member;
+    std::span<const std::string_view> Names;
+} const kChoices[] = {{"BackendEnviroment", kBackendNames}, {"SocialPlatform", kSocialNames}};
 
 std::string WithoutTrailingSlash(std::string address) {
     while (address.ends_with('/')) address.pop_back();
@@ -70,6 +82,24 @@ std::optional<GameSettings> GameSettings::Load(const Json& overlay) {
     if (!settings.IsObject()) return std::nullopt;
     for (const auto& [name, value] : overlay.Members()) settings.Set(name, value);
     return GameSettings(settings);
+}
+
+std::string GameSettings::CheckOverlay(std::string_view text) {
+    const auto packaged = JsonMemberTypes(Resources::Read(kResource).value_or(""));
+    const Json values = Json::Parse(text);
+    for (const auto& [name, type] : JsonMemberTypes(text)) {
+        if (const Choice* choice = FindBy(kChoices, &Choice::Member, name)) {
+            const std::string value = values[name].Text();
+            if (type == JsonType::Integer || (type == JsonType::String && Includes(choice->Names, value))) continue;
+            return fmt::format("{} must be one of {} or its number, not {}", name, fmt::join(choice->Names, ", "),
+                               type == JsonType::String ? fmt::format("\"{}\"", value) : std::string(NameOf(type)));
+        }
+        const auto* known = FindBy(packaged, &std::pair<std::string, JsonType>::first, name);
+        if (known && known->second != type) {
+            return fmt::format("{} must be {}, not {}", name, NameOf(known->second), NameOf(type));
+        }
+    }
+    return {};
 }
 
 GameSettings::GameSettings(const Json& node) {

@@ -55,6 +55,9 @@ struct GameSettings {
     /// The packaged settings with the members of `overlay` in place of their own; nothing when they cannot be read.
     static std::optional<GameSettings> Load(const Json& overlay = {});
     explicit GameSettings(const Json& node);
+    /// What is wrong with the JSON text of an overlay, in one line that names the member; empty when nothing is. Each
+    /// member must have the type of the packaged one, and a choice must be one of its names or a number.
+    static std::string CheckOverlay(std::string_view text);
 
     std::string ClientVersion;
     std::string VisibleClientVersion;

@@ -40,9 +40,12 @@ Localization& Localization::Current() {
     return App().State<Localization>();
 }
 
+const Localization::LanguageInfo* Localization::FindLanguage(std::string_view language) {
+    return FindIf(kLanguages, [language](LanguageInfo info) { return info.Name == language || info.Code == language; });
+}
+
 bool Localization::SetLanguage(std::string_view language) {
-    const LanguageInfo* found =
-        FindIf(kLanguages, [language](LanguageInfo info) { return info.Name == language || info.Code == language; });
+    const LanguageInfo* found = FindLanguage(language);
     if (!found) return false;
     const auto index = static_cast<std::size_t>(found - kLanguages);
     if (std::exchange(_language, index) != index) LanguageChanged.Raise();
@@ -56,6 +59,10 @@ std::string Localization::Find(std::string_view term) {
         log::Warning("There is no term \"{}\"", term);
     }
     return std::string(term);
+}
+
+bool Localization::Has(std::string_view term) {
+    return Terms().contains(term);
 }
 
 std::string Words::Text() const {

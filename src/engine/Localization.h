@@ -26,9 +26,13 @@ public:
     std::string_view Language() const { return kLanguages[_language].Name; }
     /// Takes a name or a code. Anything else changes nothing and gives false.
     bool SetLanguage(std::string_view language);
+    /// The language of that name or code, or null.
+    static const LanguageInfo* FindLanguage(std::string_view language);
 
     /// A term that is missing is logged, once, and stands for itself. The empty term is the empty text.
     std::string Find(std::string_view term);
+    /// Whether the words have the term, in some language.
+    static bool Has(std::string_view term);
     const std::vector<std::string>& MissingTerms() const { return _missing; }
 
     Event<> LanguageChanged;

@@ -106,4 +106,20 @@ Json HttpWrapper::ReadReply(HttpResponseResult& result) {
     return reply;
 }
 
+// A sign-in is done only when it names the player and gives a token; anything less would pass for an empty session.
+ResultCallback HttpWrapper::Completion(SessionCallback callback) {
+    return {*this, [callback = std::move(callback)](HttpResponseResult result) {
+                const Json reply = ReadReply(result);
+                if (!result.Success) return callback(result, TSession());
+                const TSession session(reply);
+                if (session.UserId.empty() || session.AccessToken.empty()) {
+                    LogFailure(": the reply holds no session.", result);
+                    result.Success = false;
+                    result.Error = {.Error = "unknown error", .Code = -1, .Reason = "no session", .Raw = {}};
+                    return callback(result, TSession());
+                }
+                callback(result, session);
+            }};
+}
+
 }  // namespace tavik

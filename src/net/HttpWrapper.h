@@ -183,6 +183,8 @@ private:
     ResultCallback Completion(ReplyCallback<Record> callback);
     template <class Record>
     ResultCallback Completion(RecordCallback<Record> callback);
+    /// A success without a user id or a token fails.
+    ResultCallback Completion(SessionCallback callback);
     static Json ReadReply(HttpResponseResult& result);
 
     std::string _host;

@@ -10,7 +10,8 @@ namespace tavik {
 struct ServerVersion {
     std::string Version;
 
-    explicit ServerVersion(const Json& reply) : Version(reply["data"]["version"].Text("none")) {}
+    /// Empty when the reply has none.
+    explicit ServerVersion(const Json& reply) : Version(reply["data"].WithoutNulls()["version"].Text()) {}
 };
 
 struct LicenseTermsVersionVersion {

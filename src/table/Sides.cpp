@@ -10,4 +10,8 @@ Vec2 BeyondEdge(Anchor side, float margin, Vec2 point) {
     return IsSideways(side) ? Vec2{edge.x + CameraScaler::SafeCenter(), point.y} : Vec2{point.x, edge.y};
 }
 
+Vec2 LeavingBy(Anchor side, float margin, Vec2 from) {
+    return BeyondEdge(side, margin, {from.x + CameraScaler::SafeCenter(), from.y});
+}
+
 }  // namespace tavik

@@ -36,5 +36,8 @@ constexpr bool IsSideways(Anchor side) {
 
 /// `point`, moved straight out to `margin` beyond one edge of the usable screen.
 Vec2 BeyondEdge(Anchor side, float margin, Vec2 point);
+/// Where the draw's deck and cards, now at `from`, leave the screen by a side: as `BeyondEdge`, shifted across by the
+/// usable screen's centre whichever side it is.
+Vec2 LeavingBy(Anchor side, float margin, Vec2 from);
 
 }  // namespace tavik

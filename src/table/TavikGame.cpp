@@ -118,13 +118,33 @@ void TavikGame::GetUpdateGame() {
     _interface->UpdateGame();
 }
 
-bool TavikGame::Accepts(std::string_view kind, CommandFault fault) const {
-    return !_updating && IsSound(kind, IsSeat(_position) ? fault : "nobody is seated yet");
+bool TavikGame::Accepts(std::string_view kind, CommandFault fault) {
+    if (_updating) return false;
+    // Until the join has brought the first snapshot, there is no table to be wrong.
+    if (!IsSeat(_position)) return IsSound(kind, "nobody is seated yet");
+    if (IsSound(kind, fault)) return true;
+    AskAgainAfterFault();
+    return false;
 }
 
 bool TavikGame::IsSound(std::string_view kind, CommandFault fault) {
     if (!fault.empty()) log::Error("The game command \"{}\" is not applied: {}", kind, fault);
     return fault.empty();
+}
+
+void TavikGame::AskAgainAfterFault() {
+    // A server that keeps sending a bad record is asked again only once in a while.
+    if (_faultRetry.IsPending()) {
+        _faultWhileWaiting = true;
+        return;
+    }
+    GetUpdateGame();
+    _faultRetry = Invoke(&TavikGame::EndFaultRetry, kFaultRetrySeconds);
+}
+
+void TavikGame::EndFaultRetry() {
+    _faultRetry = {};
+    if (std::exchange(_faultWhileWaiting, false)) AskAgainAfterFault();
 }
 
 void TavikGame::CatchUpIfNoDeal() {

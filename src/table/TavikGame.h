@@ -80,6 +80,9 @@ public:
     Ref<PodiumTotal> Podium;
     Ref<LoadingScreenBlack> LoadingScreen;
 
+    /// The shortest time between two snapshots asked for because a command or a snapshot was unsound.
+    static constexpr float kFaultRetrySeconds = 3;
+
     TavikGame();
     ~TavikGame() override;
 
@@ -188,9 +191,13 @@ private:
     void Initialize();
     void UpdateHelper();
     void OnBoostersReceived(const HttpResponseResult& result, const UserBoostersDTO* boosters);
-    /// Whether a command that tells of a change is to be applied. A faulty one is logged.
-    bool Accepts(std::string_view kind, CommandFault fault = {}) const;
+    /// Whether a command that tells of a change is to be applied. A faulty one is logged, and the table, which has
+    /// missed what it should have said, asks for a snapshot.
+    bool Accepts(std::string_view kind, CommandFault fault = {});
     static bool IsSound(std::string_view kind, CommandFault fault);
+    /// Asks for a snapshot after a faulty command or snapshot, at most once every `kFaultRetrySeconds`.
+    void AskAgainAfterFault();
+    void EndFaultRetry();
     /// A turn before any deal means that the table has missed something.
     void CatchUpIfNoDeal();
 
@@ -283,6 +290,10 @@ private:
     std::optional<GameCommandDTO> _gameDoneDTO;
     /// A snapshot is pending.
     bool _updating = false;
+    /// Runs from a snapshot asked for after a fault until another may be asked for.
+    Task _faultRetry;
+    /// Another fault came meanwhile, and no sound snapshot since.
+    bool _faultWhileWaiting = false;
 };
 
 }  // namespace tavik

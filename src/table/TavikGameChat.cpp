@@ -55,7 +55,8 @@ void TavikGame::UpdateIsVirtualGiftsAllowed(bool allowed) {
 }
 
 void TavikGame::ChatMessage(const GameCommandDTO& message) {
-    if (!Accepts("chat_message", fault::InChatMessage(message))) return;
+    // A message to or from no seat is only dropped: the table has missed nothing by it.
+    if (!Accepts("chat_message") || !IsSound("chat_message", fault::InChatMessage(message))) return;
     const UserRating profile = Managers::Preferences().UserRating();
     if (message.ChatType == kPhraseMessage && profile.IsGameChatAllowed()) ShowPhrase(message);
     if (message.ChatType == kSmileMessage && profile.IsGameChatAllowed()) ShowSmile(message);

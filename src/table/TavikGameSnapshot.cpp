@@ -28,7 +28,8 @@ constexpr std::string_view kSampleSnapshot = "Test/update_game/update_game.json"
 }  // namespace
 
 void TavikGame::UpdateGame(const GameCommandDTO& snapshot) {
-    if (!IsSound("update_game", fault::InSnapshot(snapshot))) return;
+    if (!IsSound("update_game", fault::InSnapshot(snapshot))) return AskAgainAfterFault();
+    _faultWhileWaiting = false;
 
     _position = snapshot.Position;
     _gameleader = snapshot.GameLeader > 0 ? snapshot.GameLeader : std::max(_gameleader, 1);

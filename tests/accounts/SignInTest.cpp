@@ -5,9 +5,11 @@
 #include "accounts/session/KeychainHelper.h"
 #include "accounts/session/SessionChecker.h"
 #include "accounts/signin/AuthScreenAnimator.h"
+#include "accounts/signin/AuthorizationLogic.h"
 #include "accounts/signin/guest/HandleGuestIOS.h"
 #include "accounts/signin/legacy/AccountTransfer.h"
 #include "accounts/signin/legacy/EnterUsernamePopup.h"
+#include "accounts/signin/legacy/PopupLegacyEmail.h"
 #include "accounts/signin/platforms/BridgeButtons.h"
 #include "accounts/signin/platforms/PhoneAccounts.h"
 #include "accounts/signin/web/AuthStarterWebGL.h"
@@ -97,6 +99,64 @@ TEST_F(SignIn, AnAccountReachedAnotherWayEntersTheKeychainOnce) {
     const std::vector<KeychainProfile> profiles = KeychainHelper::GetAllProfiles();
     ASSERT_EQ(profiles.size(), 1u);
     EXPECT_EQ(profiles[0].Key, Managers::Preferences().CurrentProfileKey());
+}
+
+TEST_F(SignIn, ASuccessWithoutAUserOrATokenIsAFailedSignIn) {
+    App().Root().AddChild().Add<HandleAuthErrors>();
+    game.Run(0.1);
+    UserPreferenceManager& preferences = Managers::Preferences();
+    preferences.SetSession(TSession(Json::Parse(kSession)));
+    KeychainHelper::AddCurrentProfile({"guest-7", "7", "Ann"});
+    const std::string currentKey = preferences.CurrentProfileKey();
+    int failures = 0;
+    Managers::Auth().FailedAuthorization.Subscribe(App(), [&] { ++failures; });
+
+    const char* bodies[] = {"{}", R"({"data": []})", R"({"data": null})",
+                            R"({"data": {"user_id": {}, "jwt": "token-8", "ios_sub": "guest-8"}})",
+                            R"({"data": {"user_id": "8", "jwt": ["token-8"], "ios_sub": "guest-8"}})"};
+    for (const char* body : bodies) {
+        for (const char* path : {kGuestSignUp, kGuestSignIn}) {
+            game.Server->Answer(path, body);
+            path == kGuestSignUp ? Managers::Auth().SignUp({.AuthType = AuthType::ios_sub, .UserName = "Bob"})
+                                 : Managers::Auth().SignIn({.AuthType = AuthType::ios_sub, .IOSSub = "guest-7"});
+            game.Run(0.1);
+            EXPECT_FALSE(Managers::Auth().IsAuthorized()) << body << path;
+            EXPECT_EQ(preferences.Session().AccessToken, "token-7") << body << path;
+            EXPECT_EQ(KeychainHelper::GetAllProfiles().size(), 1u) << body << path;
+            EXPECT_EQ(preferences.CurrentProfileKey(), currentKey) << body << path;
+        }
+    }
+    EXPECT_EQ(failures, 2 * std::size(bodies));
+    EXPECT_TRUE(App().Root().Find("Toast")) << "the player hears that the sign-in failed";
+    EXPECT_THAT(game.WebSockets->OpenedUrls, ElementsAre());
+
+    game.Server->Answer(kGuestSignUp, R"({"data": {"user_id": "9", "jwt": "token-9"}})", 201);
+    Managers::Auth().SignUp({.AuthType = AuthType::ios_sub, .UserName = "Bob"});
+    game.Run(0.1);
+    EXPECT_TRUE(Managers::Auth().IsAuthorized());
+    EXPECT_EQ(preferences.CurrentProfileKey(), currentKey) << "an account without a guest id leaves no empty entry";
+}
+
+TEST_F(SignIn, GuestProfilesLiveApartFromTheOtherSecrets) {
+    SecureStore& secrets = App().Get<SecureStore>();
+    secrets.Set("Profile_earlier", R"({"ios_sub": "guest-1", "user_id": "1"})");
+    Managers::Preferences().SetSession(TSession(Json::Parse(kSession)));
+    Managers::Preferences().SetLegacyPassword("hunter2");
+    KeychainHelper::AddCurrentProfile({"guest-2", "2", "Ann"});
+
+    std::vector<std::string> guests;
+    for (const KeychainProfile& profile : KeychainHelper::GetAllProfiles()) guests.push_back(profile.IOSSub);
+    EXPECT_THAT(guests, ElementsAre("guest-1", "guest-2")) << "an entry of an earlier build is still read, first";
+    EXPECT_EQ(KeychainHelper::GetProfile("Profile_earlier").value().UserId, "1");
+
+    auto& guest = AddButton<HandleGuestIOS>();
+    guest.DeleteAllKeys = true;
+    guest.Check();
+    EXPECT_EQ(game.Server->RequestsTo(kGuestSignIn).size(), 0u);
+    EXPECT_TRUE(KeychainHelper::GetAllProfiles().empty());
+    EXPECT_EQ(Managers::Preferences().Session().AccessToken, "token-7");
+    EXPECT_EQ(Managers::Preferences().LegacyPassword(), "hunter2");
+    EXPECT_FALSE(secrets.Get("Profile_earlier"));
 }
 
 TEST_F(SignIn, TheSessionCheckerAsksEveryThreeSecondsUntilTheTokenIsRefused) {
@@ -220,6 +280,26 @@ TEST_F(SignIn, TheFormsSlideOneMoveAtATime) {
             if (panel->IsActive()) shown += panel->Name();
         }
         EXPECT_EQ(shown, step.shown) << "step " << &step - steps;
+    }
+}
+
+TEST_F(SignIn, AnEarlierGamesSignInMovesOnOnlyOnTheSuccessesItKnows) {
+    Node& scene = App().Root().AddChild().Add<Canvas>().Owner();
+    auto& logic = scene.Add<AuthorizationLogic>();
+    const Ref<Node> block = logic.Block = scene.AddChild("Block");
+    logic.ButtonsAndroid = scene.AddChild("Buttons");
+    const Ref<PopupLegacyEmail> popup = BuildLegacyEmailPopup(scene, *block);
+    game.Run(0.1);
+    for (const int status : {304, 200}) {
+        game.Server->Answer("/api/users/auth_email_legacy", kSession, status);
+        Popups().ShowPopup(PopupType::LegacyAuth);
+        block->SetActive(true);
+        Managers::Auth().SignUp({.AuthType = AuthType::legacy_ep, .Email = "old@example.org", .Password = "pw"});
+        game.Run(0.1);
+        EXPECT_EQ(App().SceneName() == scenes::kMainMenu, status == 200) << status;
+        if (status != 304) continue;
+        EXPECT_TRUE(block && block->IsActive()) << "the scene stays as it was, its cover included";
+        EXPECT_TRUE(popup && popup->IsOpen());
     }
 }
 

@@ -55,9 +55,18 @@ TEST(Text, ServerTimes) {
 }
 
 TEST(Text, ShortNumbers) {
-    const std::pair<int, const char*> cases[] = {
-        {999, "999"},      {1000, "1K"},      {1500, "1.5K"},           {12345, "12.3K"},
-        {999'999, "999K"}, {1'000'000, "1M"}, {2'147'483'647, "2.15B"}, {-5000, "-5000"}};
+    const std::pair<int, const char*> cases[] = {{999, "999"},
+                                                 {1000, "1K"},
+                                                 {1005, "1K"},
+                                                 {1006, "1.01K"},
+                                                 {1500, "1.5K"},
+                                                 {12345, "12.3K"},
+                                                 {998'600, "999K"},
+                                                 {999'999, "999K"},
+                                                 {1'000'000, "1M"},
+                                                 {999'999'999, "999M"},
+                                                 {2'147'483'647, "2.15B"},
+                                                 {-5000, "-5000"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(NumberExteneded::ToShortString(number), text);
 
     struct DecimalComma : std::numpunct<char> {

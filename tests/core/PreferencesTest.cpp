@@ -120,11 +120,15 @@ TEST_F(Preferences, ADamagedRecordIsSetAsideAndStartsAfreshKeepingTheOtherKeys) 
 }
 
 TEST_F(Preferences, TheLanguageFollowsTheSystemUntilOneIsStored) {
-    const std::pair<std::string, TLanguage> systems[] = {
-        {"uk", TLanguage::Russian}, {"ka", TLanguage::Georgian}, {"de", TLanguage::English}};
-    for (const auto& [system, language] : systems) {
+    // Georgian is kept only when the words are in it already; a Georgian desktop gets English.
+    const std::tuple<std::string, std::string_view, TLanguage> systems[] = {{"uk", "English", TLanguage::Russian},
+                                                                            {"ka", "English", TLanguage::English},
+                                                                            {"de", "English", TLanguage::English},
+                                                                            {"de", "Georgian", TLanguage::Georgian}};
+    for (const auto& [system, words, language] : systems) {
         game.Device->Language = system;
         game.Restart();
+        Localization::Current().SetLanguage(words);
         Store().Set("preferences_v3", R"({"not sync": {"settings version": "1"}, "language": "Klingon"})");
         EXPECT_EQ(Prefs().CurrentLanguage(), language);
         EXPECT_EQ(Localization::Current().Language(), NameOf(language));

@@ -202,10 +202,12 @@ TEST_F(ContentPacks, OneWithTheWrongChecksumIsNotKeptAndIsTriedAgain) {
     EXPECT_EQ(dlc.Progress(), 0.5f);
     EXPECT_EQ(Count("cdn/b"), 3u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.Folder / "cache/packs"), {}), 1);
+    EXPECT_EQ(dlc.Waiting(), DlcManager::Trouble::DownloadFails);
 
     game.Server->Answer("cdn/b", sound);
     game.Run(1.5);
     EXPECT_TRUE(dlc.IsDone());
+    EXPECT_EQ(dlc.Waiting(), DlcManager::Trouble::None);
 }
 
 TEST_F(ContentPacks, TheListIsAskedForUntilItComesAndMayBeEmpty) {
@@ -213,9 +215,11 @@ TEST_F(ContentPacks, TheListIsAskedForUntilItComesAndMayBeEmpty) {
     game.Run(3);
     EXPECT_EQ(Count(kPackList), 2u);
     EXPECT_EQ(dlc.Progress(), 0);
+    EXPECT_EQ(dlc.Waiting(), DlcManager::Trouble::NoServer);
     game.Server->Answer(kPackList, R"({"data": []})");
     game.Run(2);
     EXPECT_TRUE(dlc.IsDone() && dlc.Smiles && dlc.Gifts);
+    EXPECT_EQ(dlc.Waiting(), DlcManager::Trouble::None);
     EXPECT_EQ(dlc.Progress(), 1);
 }
 

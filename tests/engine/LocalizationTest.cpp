@@ -58,6 +58,11 @@ TEST(Localization, AMissingTermIsLoggedAndABadFormatIsLeftAsItStands) {
     const log::Capture log;
     EXPECT_EQ(Translate("{1} {0} {7} {", "{1}", 5), "5 {1} {7} {");
     EXPECT_TRUE(log.Contains("There is no term"));
+
+    EXPECT_TRUE(Localization::Has("Common/Yes"));
+    EXPECT_FALSE(Localization::Has("Common/Nonsense"));
+    EXPECT_EQ(Localization::Current().MissingTerms(), std::vector<std::string>{"{1} {0} {7} {"})
+        << "asking after a term does not miss it";
 }
 
 }  // namespace

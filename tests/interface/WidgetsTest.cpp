@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/ui/Kit.h"
+#include "engine/widgets/Localize.h"
 #include "support/TestView.h"
 
 namespace tavik {
@@ -21,9 +22,14 @@ protected:
 TEST_F(WidgetsTest, ALabelFollowsTheLanguageUntilItsTextIsSetByHand) {
     Label& kept = ui::Text(Column, "Common/Yes");
     Label& replaced = ui::Text(Column, "Common/No").SetText("Nino");
+    const auto language = [] { return Literal(fmt::format("<b>{}</b>", Localization::Current().Language())); };
+    Label& made = SayAnew(ui::Text(Column, {}), language);
+    Label& madeThenReplaced = SayAnew(ui::Text(Column, {}), language).SetText("Nino");
     View.Language("ru");
     EXPECT_EQ(kept.Text(), "Да");
     EXPECT_EQ(replaced.Text(), "Nino");
+    EXPECT_EQ(made.Text(), "<b>Russian</b>");
+    EXPECT_EQ(madeThenReplaced.Text(), "Nino");
 }
 
 TEST_F(WidgetsTest, APlayersNameIsNeverReadAsMarkup) {

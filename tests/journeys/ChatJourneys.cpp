@@ -95,6 +95,7 @@ TEST_F(ChatJourney, PhrasesAndSmilesComeBackToEveryone) {
     ann.Tap("ChatButtons/Phrases");
     ann.Tap("ChatPhrases/Recent");
     ann.Wait(0.2);
+    ann.Picture("chat-phrases-recent");
     EXPECT_EQ(ann.Text("ChatPhrases/List"), phrase);
     ann.Tap("ChatPhrases/Close");
 
@@ -211,17 +212,25 @@ TEST_F(ChatJourney, APlayerWithoutChatSettingsCannotBeChosenButTheNextCan) {
     EXPECT_EQ(dialog.Destinations->GetReceiverPosition(), players[1].Position);
 }
 
-TEST_F(ChatJourney, WithoutTagsNothingIsSelectedOrSent) {
-    World.Network().Break(kCataloguePath, {.Body = R"({"chat": [{"codename": "phrase_wow", "type": 0}]})",
+TEST_F(ChatJourney, WithoutTagsOnlyWhatWasSentLastIsOffered) {
+    World.Network().Break(kCataloguePath, {.Body = R"({"chat": [
+        {"codename": "phrase_wow", "type": 0, "name_en": "Wow!", "name_ru": "Ого!", "name_ka": "ვაუ!"},
+        {"codename": "phrase_gone", "type": 0, "deleted": true, "name_en": "So long", "name_ru": "Пока", "name_ka": "ნახვამდის"},
+        {"codename": "phrase_new", "type": 0, "name_en": "New", "name_ru": "Новое", "name_ka": "ახალი"}]})",
                                            .Times = devserver::Fault::kAlways});
     Driver& ann = NewGuest();
-    Managers::Preferences().AddLastChatPhrase("phrase_wow");
+    for (const char* phrase : {"phrase_wow", "phrase_unknown", "phrase_gone"})
+        Managers::Preferences().AddLastChatPhrase(phrase);
     SitDown({&ann});
 
     ann.Tap("ChatButtons/Phrases");
-    ann.Tap("ChatPhrases/Send");
-    EXPECT_TRUE(ann.Sees("ChatPhrases/Card"));
+    ann.Wait(0.3);
+    ann.Picture("chat-phrases-without-tags");
     EXPECT_FALSE(ann.Sees("ChatPhrases/Recent"));
+    EXPECT_TRUE(ann.Sees("phrase_gone") && ann.Sees("phrase_wow"));
+    EXPECT_FALSE(ann.Sees("phrase_new"));
+    ann.Tap("ChatPhrases/Send");
+    ann.UntilGone("ChatPhrases/Card");
 
     HidePopups& chat = *HidePopups::Instance();
     chat.ShowSmiles();

@@ -79,7 +79,7 @@ TEST_F(GiftJourney, TheFullListShowsWhatTheCatalogueKnowsAndOthersGiftsCannotBeD
     for (int i = 0; i < 13; ++i) {
         receiver.Gifts.push_back({.Id = 5000 + i,
                                   .GiftId = i == 0 ? kUnknownGift : kFirstGift + i,
-                                  .SenderId = 8,
+                                  .SenderId = i == 2 ? World.Server().Person().Id : 8,
                                   .Count = 1,
                                   .Sent = World.Server().State().Now(),
                                   .Expires = World.Server().State().Now() + std::chrono::days(1)});
@@ -89,6 +89,12 @@ TEST_F(GiftJourney, TheFullListShowsWhatTheCatalogueKnowsAndOthersGiftsCannotBeD
     ann.Tap("PlayerProfile/AllGifts");
     ann.Wait(1);
     ann.Picture("gift-list");
+    EXPECT_TRUE(ann.Reads("(13)"));
+
+    // The count is the server's, and stays until the list is asked for again.
+    ann.Tap("ReceivedGifts/gift_sunflower");
+    ann.Tap("UserVirtualGift/Delete");
+    ann.UntilGone("ReceivedGifts/gift_sunflower");
     EXPECT_TRUE(ann.Reads("(13)"));
 
     ann.Tap("ReceivedGifts/gift_tulip");

@@ -14,7 +14,7 @@ Journey::Journey() {
 
 Driver& Journey::NewPlayer(DriverOptions options) {
     if (const char* size = std::getenv("TAVIK_SIZE")) options.Size = ParseScreenSize(size).value_or(options.Size);
-    if (const char* language = std::getenv("TAVIK_LANGUAGE")) options.SystemLanguage = language;
+    if (const char* language = std::getenv("TAVIK_LANGUAGE")) options.SystemLanguage = options.Language = language;
     options.Seed += _players.size();
     return _players.emplace_back(World, std::move(options));
 }

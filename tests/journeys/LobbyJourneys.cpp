@@ -11,6 +11,8 @@
 #include "devserver/transport/InProcessNetwork.h"
 #include "journeys/Journey.h"
 #include "rules/GameEnums.h"
+#include "table/TavikGame.h"
+#include "table/seat/PlayerView.h"
 
 namespace tavik {
 namespace {
@@ -128,12 +130,26 @@ TEST_F(LobbyJourney, ASinglePlayerGameIsSetUpLeftAndContinued) {
     EXPECT_EQ(preferences.SingleplayerRightBot(), BotType::master);
     EXPECT_TRUE(preferences.SingleplayerShort());
     player.Until("a saved game", [&] { return preferences.SingleplayerHasSave(); });
+    const auto seating = [] {
+        std::vector<std::string> seats;
+        for (const int seat : kSeats) {
+            const UserItem& user = TavikGame::Instance()->GetPlayer(seat).UserItem();
+            seats.push_back(fmt::format("{} {} {}", seat, user.Id, user.Username));
+        }
+        return seats;
+    };
+    player.Wait(1);
+    const std::vector<std::string> seated = seating();
 
     ReturnToTheMenu(player);
-    Go(player, {"Home/Play", "SingleTab", "SavedGame/Continue"});
+    Go(player, {"Home/Play", "SingleTab", "NewGame/Play"});
+    player.Picture("menu-single-setup-saved");
+    Go(player, {"Singleplayer/Back", "SavedGame/Continue"});
     player.Picture("menu-loading");
     UntilAtTheTable(player);
     EXPECT_TRUE(LiveTable::Instance()->IsSinglePlayer());
+    player.Wait(1);
+    EXPECT_EQ(seating(), seated) << "the same players at the same seats";
 }
 
 TEST_F(LobbyJourney, TheOfferedTutorialStarts) {

@@ -132,14 +132,21 @@ TEST_F(Profiles, NameFlagPictureAndLanguageAreChanged) {
     EXPECT_EQ(Managers::Preferences().UserAvatar()->Width(), 64);
 }
 
-TEST_F(Profiles, APaidChangeOfNameIsKeptUntilItIsMade) {
+TEST_F(Profiles, APaidChangeOfNameOpensTheEditorAndIsOnOfferOnceTheProfileIsReadAgain) {
     Driver& player = NewGuest();
     Me().NameChanges = 1;
     Refresh(player);
-    for (const char* control : {"OpenSettings", "BuyName", "SandboxPurchase/Pay", "NameEditor/Cancel"})
-        Open(player, control);
-    EXPECT_FALSE(player.Sees("BuyName"));
+    for (const char* control : {"OpenSettings", "BuyName", "SandboxPurchase/Pay"}) Open(player, control);
+    EXPECT_TRUE(player.Sees("NameEditor/NameField"));
+    Open(player, "NameEditor/Cancel");
+    EXPECT_TRUE(player.Sees("BuyName")) << "the stored profile does not know of the purchase";
+    const int reads = World.Network().CountOf("/api/users/rating");
+    Open(player, "Settings/Close");
+    EXPECT_EQ(World.Network().CountOf("/api/users/rating"), reads) << "a purchase alone changes nothing to read";
 
+    Refresh(player);
+    Open(player, "OpenSettings");
+    EXPECT_FALSE(player.Sees("BuyName"));
     for (const char* control : {"ChangeName", "NameField"}) Open(player, control);
     player.Key("Ctrl+A");
     player.Type("Tamar");

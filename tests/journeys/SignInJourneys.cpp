@@ -7,6 +7,7 @@
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/TScenesManager.h"
 #include "devserver/transport/InProcessNetwork.h"
+#include "engine/Localization.h"
 #include "journeys/Journey.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyValueStore.h"
@@ -175,6 +176,28 @@ TEST_F(SignInJourney, WithoutTheServerOnlyAKnownProfileReachesTheMenu) {
     EXPECT_EQ(App().SceneName(), scenes::kStart);
     World.Network().SetOffline(false);
     player.UntilScene(scenes::kMainMenu);
+}
+
+TEST_F(SignInJourney, AFirstStartThatCannotGoOnSaysWhatItWaitsFor) {
+    World.Network().SetOffline(true);
+    Driver& player = NewPlayer({.SystemLanguage = "ru"});
+    player.Until("WaitsFor");
+    EXPECT_EQ(player.Text("WaitsFor"), Words("Start/NoServer").Text());
+    EXPECT_EQ(player.Text("ServerVersion"), "");
+    player.Picture("start-no-server");
+
+    const std::string pack = "/packs/gifts.zip";
+    World.Network().Break(pack, {.Body = "not a zip", .Times = devserver::Fault::kAlways});
+    World.Network().SetOffline(false);
+    player.Until("the failing download to be told", [&] {
+        return player.Sees("WaitsFor") && player.Text("WaitsFor") == Words("Start/DownloadFails").Text();
+    });
+    EXPECT_EQ(player.Text("ServerVersion"), "stand-in");
+    player.Picture("start-pack-fails");
+
+    World.Network().Mend(pack);
+    player.Until("LicenseTermsVersion/Accept");
+    EXPECT_FALSE(player.Sees("WaitsFor"));
 }
 
 TEST_F(SignInJourney, NewTermsAnOldClientAndAClosedServerEachHoldTheStart) {

@@ -4,6 +4,8 @@
 #include "core/scenes/TScenesManager.h"
 #include "devserver/DevServer.h"
 #include "devserver/transport/InProcessNetwork.h"
+#include "drive/Commands.h"
+#include "engine/Localization.h"
 #include "engine/draw/Image.h"
 #include "journeys/Journey.h"
 #include "store/InAppManager.h"
@@ -93,6 +95,22 @@ TEST_F(StoreJourney, AnInstalledSkinIsSeenAtTheTableWhereOthersAreSoldToo) {
     player.Tap("deck_midnight/Install");
     EXPECT_EQ(me.Chips, chips - 800);
     EXPECT_EQ(Managers::Preferences().CurrentDeck(), "deck_midnight");
+}
+
+TEST_F(StoreJourney, NamesFollowTheLanguageWhileTheStoreIsOpen) {
+    OpenStore();
+    const ProductDescription& pack = *Managers::Products().GetCurrencyPack("chips_pack_01");
+    const ProductDescription& skin = *Managers::Products().GetSkin("table_midnight");
+    const std::string own(Localization::Current().Language());
+    const bool readsGeorgian = own == "Georgian";
+    RunCommand(player, readsGeorgian ? "language ru" : "language ka");
+    EXPECT_EQ(player.Text("chips_pack_01/Name"), readsGeorgian ? pack.NameRu : pack.NameKa);
+
+    OpenTab("Shop/Skins");
+    RunCommand(player, "language en");
+    player.Picture("store-skins-language");
+    EXPECT_EQ(player.Text("table_midnight/Name"), skin.NameEn);
+    EXPECT_EQ(player.Text("table_midnight/Description"), skin.DescriptionEn);
 }
 
 TEST_F(StoreJourney, CancelsFailsAndThenBuysInTheSandbox) {

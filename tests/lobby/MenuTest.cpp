@@ -90,5 +90,26 @@ TEST_F(MenuTest, TheTopListsKeepTheirFirstReplyAndForgiveAMissingScore) {
     EXPECT_FALSE(View.Sees("Rating/Place 2"));
 }
 
+TEST_F(MenuTest, TheSinglePlayerSetUpOffersToContinueOnlyASavedGame) {
+    UserPreferenceManager& preferences = Managers::Preferences();
+    for (const char* button : {"Home/Play", "SingleTab", "NewGame/Play"}) {
+        View.Tap(button);
+        Run(0.6);
+    }
+    EXPECT_TRUE(View.Sees("Singleplayer/Start"));
+    EXPECT_FALSE(View.Sees("Singleplayer/Continue"));
+
+    // A game saved meanwhile, as the game scene does.
+    preferences.SetSingleplayerHasSave(true);
+    View.Tap("Singleplayer/Back");
+    Run(0.6);
+    View.Tap("NewGame/Play");
+    Run(0.6);
+    View.Tap("Singleplayer/Continue");
+    EXPECT_TRUE(preferences.SingleplayerEnabled());
+    EXPECT_TRUE(preferences.SingleplayerHasSave());
+    EXPECT_EQ(preferences.SingleplayerGameOptions(), "continue");
+}
+
 }  // namespace
 }  // namespace tavik

@@ -24,6 +24,9 @@ TEST_F(RatingRoomTest, AChannelJoinsItsRoomAgainOnANewConnection) {
     AutoRoomChannel::Instance()->Join("a");
     AutoRoomChannel::Instance()->Join("b");
     EXPECT_THAT(TakeSent(), ElementsAre("auto_room:a phx_join", "auto_room:a auto_room:leave", "auto_room:b phx_join"));
+    App().SetPaused(true);
+    App().SetPaused(false);
+    EXPECT_THAT(TakeSent(), IsEmpty()) << "the waiting room is not shown, so it does not ask for the room";
 
     CustomRoomChannel& custom = *CustomRoomChannel::Instance();
     custom.Join("c", "4711");
@@ -77,6 +80,12 @@ TEST_F(RatingRoomTest, TheHandOverRunsOnceAndNothingCallsItOff) {
 }
 
 TEST_F(RatingRoomTest, ARunningGameIsEnteredWithoutARoom) {
+    for (const char* server : {"auto_room", "gameplay"}) {
+        Join(server, "");
+        Run(1.5);
+        EXPECT_FALSE(View.Sees("RatingRoom")) << "an answer that names no room leads nowhere";
+    }
+    EXPECT_NE(App().SceneName(), scenes::kGamePlay);
     Join("gameplay", "g");
     EXPECT_THAT(TakeSent(), IsEmpty());
     Run(1.5);

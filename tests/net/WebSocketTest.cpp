@@ -116,6 +116,32 @@ TEST_F(Socket, PongsKeepItOpenAndSilenceClosesIt) {
     EXPECT_TRUE(log.Contains("OnClosed code 1006, msg: null"));
 }
 
+TEST_F(Socket, AServersCloseIsAnsweredWithACodeThatMayBeSent) {
+    const auto frame = [](int code) { return std::string{char(code >> 8), char(code & 0xFF)} + "bye"; };
+    const std::pair<std::string, int> cases[] = {{frame(1000), 1000}, {frame(4999), 4999},  {"", 1000},
+                                                 {frame(5000), 1002}, {frame(65535), 1002}, {frame(1005), 1002},
+                                                 {frame(1006), 1002}, {frame(1015), 1002}};
+    std::atomic<std::size_t> connections = 0;
+    Shared<int> answers;
+    const Loopback server([&](Peer& peer) {
+        peer.Upgrade();
+        peer.WriteFrame(Peer::kClose, cases[connections++ % std::size(cases)].first);
+        for (auto [opcode, payload] = peer.ReadFrame(); opcode != 0; std::tie(opcode, payload) = peer.ReadFrame()) {
+            if (opcode != Peer::kClose) continue;
+            answers.Add(payload.size() < 2 ? 0 : std::uint8_t(payload[0]) << 8 | std::uint8_t(payload[1]));
+            return;
+        }
+    });
+    Connect(server);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(NextEvent(), "opened");
+        EXPECT_EQ(NextEvent(), "closed");
+        app.StepFor(0.5);
+    }
+    ASSERT_TRUE(Await([&] { return answers.All().size() == std::size(cases); }));
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(answers.All()[i], cases[i].second) << i;
+}
+
 TEST_F(Socket, ItReconnectsAfterEveryEndButNotAfterDisconnect) {
     std::atomic<int> attempts = 0;
     const Loopback server([&](Peer& peer) {

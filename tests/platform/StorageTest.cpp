@@ -96,7 +96,10 @@ TEST_F(Storage, SecretsAreWrittenAtOnceForTheUserAlone) {
 }
 
 TEST_F(Storage, AFolderHasOneNameHoweverItIsWritten) {
-    EXPECT_EQ(DataFolders::Within(folder / "a/../game/").Data, DataFolders::Within(folder / "game").Data);
+    const DataFolders game = DataFolders::Within(folder / "a/../game/");
+    EXPECT_EQ(game.Data, DataFolders::Within(folder / "game").Data);
+    EXPECT_EQ(game.State, game.Data);
+    EXPECT_EQ(game.Cache, game.Data / "cache");
 }
 
 TEST_F(Storage, TheSecondGameHandsItsLinkToTheFirst) {

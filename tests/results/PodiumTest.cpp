@@ -166,6 +166,37 @@ TEST_F(PodiumTest, ABrokenRecordStillLeadsBackToTheMenu) {
     EXPECT_EQ(Table.Exits, 1);
 }
 
+TEST_F(PodiumTest, PlacesOutOfRangeFollowTheOthersAndNeverLiftThePlayer) {
+    const struct {
+        SeatMap<int> Result;
+        int OwnSeat, OwnPlace;
+        PerSeat<int> Pedestals;
+    } cases[] = {
+        {{{1, 0}, {2, 9}, {3, -1}, {4, 77}}, 1, 4, {{3, 0, 1, 2}}},
+        {{{1, 2}, {3, 1}}, 2, 4, {{1, 3, 0, 2}}},
+        {{{2, 1}, {4, 5}}, 2, 1, {{1, 0, 2, 3}}},
+        {{{1, 3}, {2, 3}, {3, 1}, {4, 2}}, 4, 2, {{2, 3, 0, 1}}},
+    };
+    for (const auto& [result, ownSeat, ownPlace, pedestals] : cases) {
+        Final.Result = result;
+        const FinalRecord game(Final, ownSeat);
+        EXPECT_EQ(game.OwnPlace(), ownPlace) << ownSeat;
+        for (const int seat : kSeats) {
+            EXPECT_EQ(game.PedestalOf(seat), pedestals[seat]) << ownSeat << ' ' << seat;
+            if (!game.HasPlace(seat)) EXPECT_EQ(game.PlaceOf(seat), pedestals[seat] + 1) << ownSeat << ' ' << seat;
+        }
+    }
+
+    Final.Result = cases[0].Result;
+    Final.Position = 1;
+    Show();
+    EXPECT_EQ(Player.Text("Place4/Name"), "Марина");
+    EXPECT_EQ(Podium.Medals[3]->GetSprite().Name(), "medal_4");
+    EXPECT_EQ(Podium.PlaceLabel->Text(), Translate("GamePlay/Podium/PlaceDescription/4"));
+    EXPECT_EQ(Podium.ResultLabel->Text(), Translate("GamePlay/Podium/TitleLoose"));
+    EXPECT_TRUE(Game.Log.Contains("The final record gives seats 1, 2, 3, 4 no place from 1 to 4"));
+}
+
 TEST_F(PodiumTest, ChoosesWhatFollowsTheInterstitial) {
     using enum FinalRecord::Ending;
     const struct {
@@ -233,6 +264,20 @@ TEST_F(PodiumTest, ASeriesIsLost) {
     PassThrough("PromoLose", "promotion-lost");
     Player.Picture("podium-loss");
     EXPECT_TRUE(Contains(Message, Translate("GamePlay/Podium/PromoLose", "Марина"))) << Message;
+}
+
+/// A catalogue that knows no achievements.
+class PodiumWithoutAchievementsTest : public ResultsScene {
+protected:
+    PodiumWithoutAchievementsTest() : ResultsScene(R"({"products": []})") {}
+};
+
+TEST_F(PodiumWithoutAchievementsTest, ShowsThatNoneWereEarned) {
+    GameCommandDTO record = Record();
+    record.UserAchievements.emplace_back(Json::Object({{"achievement_id", "1"}, {"user_id", "102"}}));
+    Views.Podium.SetInfo(record.Position, record);
+    EXPECT_TRUE(Views.Podium.NoAchievementsIcon->IsActive());
+    EXPECT_FALSE(Views.Podium.AchievementsIconsContainer->IsActive());
 }
 
 }  // namespace

@@ -39,15 +39,14 @@ private:
     ResultsScene::Notes& _notes;
 };
 
-ResultsScene::ResultsScene() : Views(Build()) {
+ResultsScene::ResultsScene(const char* catalogue) : Views(Build(catalogue)) {
     Player.Until("the catalogue", [] { return Managers::Products().HasCatalogue(); });
 }
 
-ResultViews ResultsScene::Build() {
+ResultViews ResultsScene::Build(const char* catalogue) {
     const char* size = std::getenv("TAVIK_SIZE");
     if (Vec2 pixels; size && std::sscanf(size, "%fx%f", &pixels.x, &pixels.y) == 2) Screen::Current().SetSize(pixels);
-    Game.Server->Answer("/api/purchase/products", R"({"achievements": [{"id": "1", "codename": "first_win"},
-        {"id": "2", "codename": "comeback"}, {"id": "3", "codename": "../nonsense"}]})");
+    Game.Server->Answer("/api/purchase/products", catalogue);
     Managers::Products();
     if (const char* language = std::getenv("TAVIK_LANGUAGE")) Player.Language(language);
 

@@ -14,7 +14,8 @@ class ScriptedTable;
 /// The score sheet and the end-of-game screens on felt, with all services and a table that only takes notes.
 class ResultsScene : public testing::Test {
 protected:
-    ResultsScene();
+    /// The catalogue knows three achievements, unless another is given.
+    explicit ResultsScene(const char* catalogue = kCatalogue);
     void TearDown() override;
 
     /// A rating game that the player in seat 2 has won, going from 1180 to 1230 in a division from 1000 to 1500. The
@@ -42,8 +43,11 @@ protected:
     ResultViews Views;
 
 private:
+    static constexpr const char* kCatalogue = R"({"achievements": [{"id": "1", "codename": "first_win"},
+        {"id": "2", "codename": "comeback"}, {"id": "3", "codename": "../nonsense"}]})";
+
     friend class ScriptedTable;
-    ResultViews Build();
+    ResultViews Build(const char* catalogue);
 };
 
 }  // namespace tavik

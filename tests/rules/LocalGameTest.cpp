@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/Application.h"
 #include "engine/Node.h"
+#include "engine/draw/Sprite.h"
 #include "platform/Resources.h"
 #include "rules/Cards.h"
 #include "rules/bots/BruteForceBot.h"
@@ -146,7 +147,8 @@ TEST_F(LocalGame, ASaveThatIsNoPossibleGameDoesNotLoad) {
 /// Stands in for the table: it asks for each deal and makes the first legal move.
 struct Table : Component {
     LocalGameReceiver Receiver() {
-        return {.OnDrawLeaderReceived = {*this, &Table::AskForDeal},
+        return {.OnUpdateGameReceived = {*this, [this](const GameCommandDTO& game) { Players = game.Players; }},
+                .OnDrawLeaderReceived = {*this, &Table::AskForDeal},
                 .OnUReadyCards = {*this, &Table::AskForDeal},
                 .OnDealReceived = {*this, &Table::ShowDeal},
                 .OnWaitForReceived = {*this, &Table::TakeTurn},
@@ -186,6 +188,8 @@ struct Table : Component {
 
     Ref<LocalServer> Server;
     std::function<void(const GameCommandDTO&)> OnTurn;
+    /// As the last snapshot seats them.
+    std::vector<UserItem> Players;
     std::vector<ScoreLine> Scores;
     GameCommandDTO Podium;
     int Turns = 0;
@@ -201,7 +205,7 @@ struct SinglePlayer : LocalGame {
         auto& server = scene.Add<SinglePlayerServer>();
         table->Server = server;
         return server.Initizlization(
-            table->Receiver(), {.Players = {.EasyBots = {{"a"}, {"b"}}, .MasterBots = {{"m"}}},
+            table->Receiver(), {.Players = players,
                                 .Rules = GameRules::Yard,
                                 .Short = true,
                                 .Bots = {BotType::easy, BotType::master, BotType(7)},
@@ -210,13 +214,35 @@ struct SinglePlayer : LocalGame {
                                 .DeleteGame = {*this, [this] { hasSave = false; }}});
     }
 
+    static BotIdentity Bot(const char* codename) {
+        return {.Codename = codename,
+                .Username = std::string("Name of ") + codename,
+                .Picture = std::make_shared<const Sprite>()};
+    }
+
+    const LocalPlayers players{.EasyBots = {Bot("a"), Bot("b")}, .MasterBots = {Bot("m")}};
+
+    /// Who sits where, by name and picture.
+    std::vector<std::string> Seating() const {
+        std::vector<std::string> seats;
+        for (const UserItem& player : table->Players) {
+            seats.push_back(
+                fmt::format("{} {} {}", player.Position, player.Username, fmt::ptr(player.BotAvatar.get())));
+        }
+        return seats;
+    }
+
     Ref<Table> table;
     std::string save;
     bool hasSave = false;
 };
 
+// Each time, the same players come back to the same seats, or the scores would stand under other names.
 TEST_F(SinglePlayer, AGameReachesItsPodiumHoweverOftenItIsLeftAndContinued) {
     ASSERT_TRUE(Open(std::nullopt));
+    app.StepFor(0.75);  // to the snapshot
+    const std::vector<std::string> seating = Seating();
+    ASSERT_EQ(seating.size(), 4);
     for (int sitting = 0;; ++sitting) {
         for (int frames = app.Dice().Range(1, 60); frames > 0 && !table->Done; --frames) app.Step(0.25);
         if (table->Done) break;
@@ -227,6 +253,8 @@ TEST_F(SinglePlayer, AGameReachesItsPodiumHoweverOftenItIsLeftAndContinued) {
         if (game["_split"].Int() == 1 && WrapSeat(game["_gamePhase"].Int() + game["_gameLeader"].Int()) == 1) {
             table->Invoke([this] { table->Server->SetTrumpMain(CardSuit::suit_T); }, 1);
         }
+        app.StepFor(0.75);  // to the snapshot
+        ASSERT_EQ(Seating(), seating) << "after " << sitting + 1 << " sittings";
     }
     EXPECT_FALSE(hasSave);
     EXPECT_EQ(table->Podium.ScoreList.size(), 8);

@@ -1,7 +1,9 @@
 #include "table/deck/Deck.h"
 
 #include "ViewsFixture.h"
+#include "core/ui/screen/CameraScaler.h"
 #include "engine/draw/Label.h"
+#include "engine/draw/Screen.h"
 #include "table/deck/DistributionOnAce.h"
 
 namespace tavik {
@@ -103,6 +105,22 @@ TEST_F(DeckTest, TheDrawStopsAtTheFirstAce) {
     game.Run(0.2);
     EXPECT_EQ(host.Calls.back(), "next deal");
     EXPECT_THAT(drawn, IsEmpty());
+}
+
+TEST_F(DeckTest, TheDrawLeavesAcrossTheMiddleOfAScreenWithANotch) {
+    Screen::Current().SetSize({2436, 1125}, {264, 0, 2172, 1125});
+    const float centre = CameraScaler::SafeCenter();
+    ASSERT_GT(centre, 50);
+
+    views.Deck->RunDistributionOnAce(38, {Named("7_H", 6), Named("A_S", 7)}, Named("K_D", 14));
+    game.Run(5.7);
+    const Node& cards = views.DistributionOnAce->Owner();
+    const Node& deck = views.Deck->Owner();
+    const float cardsFrom = cards.Position().x, deckFrom = deck.Position().x;
+    game.Run(1.8);
+    EXPECT_NEAR(cards.Position().x, cardsFrom + centre, 0.01f);
+    EXPECT_NEAR(deck.Position().x, deckFrom + centre, 0.01f);
+    EXPECT_GT(cards.Position().y, 640) << "off the top, where the ace went";
 }
 
 TEST_F(DeckTest, TheDealerOfTheDrawIsNamedAsWritten) {

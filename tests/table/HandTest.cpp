@@ -1,6 +1,7 @@
 #include "ViewsFixture.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "engine/draw/CardMesh.h"
+#include "table/card/CardAnimation.h"
 #include "table/card/CardsInputSystem.h"
 #include "table/trick/CardsOnTable.h"
 
@@ -98,6 +99,33 @@ TEST_F(HandTest, ATavikCardOpensItsOptionsOnce) {
     PullAndLetGo(Own(0), 150);
     PullAndLetGo(Own(0), 20);
     EXPECT_THAT(host.Calls, ElementsAre("options"));
+}
+
+TEST_F(HandTest, ATavikCardSentBackEasesUprightIntoItsPlace) {
+    Card& tavik = Own(0);
+    const Vec3 home = tavik.Owner().Position();
+    const auto tilt = [&] { return DeltaAngle(0, tavik.Owner().EulerAngles().x); };
+    Hand(1).GoHit({Named("15_T")});
+    PullAndLetGo(tavik, 150);
+    ASSERT_THAT(host.Calls, ElementsAre("options"));
+    const float pulled = tilt();
+    ASSERT_GT(pulled, 5);
+
+    // Back from the option panel, as the controller does it.
+    Hand(1).SetValidCard(tavik.Value());
+    Hand(1).RebulidCards(true);
+    game.Run(0.1);
+    EXPECT_GT(tilt(), 0.05f * pulled);
+    EXPECT_LT(tilt(), 0.95f * pulled);
+    EXPECT_GT((tavik.Owner().Position() - home).Length(), 1);
+
+    game.Run(0.25);
+    EXPECT_NEAR(tilt(), 0, 0.01f);
+    EXPECT_LT((tavik.Owner().Position() - home).Length(), 0.01f);
+    EXPECT_FLOAT_EQ(tavik.Owner().LocalScale().x, Hand(1).CardsScale);
+    EXPECT_EQ(tavik.CardAnimation->CurrentMeshState(), CardAnimation::MeshState::DoubleSided);
+    EXPECT_EQ(tavik.CardAnimation->Bend->Angle(), 0);
+    EXPECT_TRUE(tavik.IsValid() && LiesFaceUp(tavik));
 }
 
 TEST_F(HandTest, ADragThatIsInterruptedPlaysNothing) {

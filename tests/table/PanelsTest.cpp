@@ -6,6 +6,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
 #include "engine/widgets/Button.h"
+#include "table/Sides.h"
 #include "table/deck/Deck.h"
 #include "table/panels/DistributionPanel.h"
 #include "table/panels/LonelyTrump.h"
@@ -63,6 +64,25 @@ TEST_F(PanelsTest, TheTrumpMarkerFliesInOnceAndLeavesAfterTheLastTrick) {
     EXPECT_LT(distance(), 0.01f);
     game.Run(0.6);
     EXPECT_GT(marker.Container->Position().y, 380);
+}
+
+TEST_F(PanelsTest, TheTrumpMarkerTurnsUprightOnItsWayFromThePicker) {
+    LonelyTrump& marker = BuildLonelyTrump(host.Owner(), *views.Deck->TablePosition);
+    // Read part of the way in, in 0 to 360: the top seat's marker turns anticlockwise, through three quarters.
+    const struct {
+        Anchor side;
+        float least, most;
+    } cases[] = {{Anchor::Left, 270, 360}, {Anchor::Top, 180, 360}, {Anchor::Right, 0, 90}};
+    for (const auto& [side, least, most] : cases) {
+        marker.SetDefaultState();
+        marker.PlayAnimationShow(suit_H, side);
+        game.Run(0.1);
+        const float angle = marker.Container->EulerAngles().z;
+        EXPECT_GT(angle, least) << kSideNames[side];
+        EXPECT_LT(angle, most) << kSideNames[side];
+        game.Run(0.4);
+        EXPECT_NEAR(DeltaAngle(marker.Container->EulerAngles().z, 0), 0, 0.01f) << kSideNames[side];
+    }
 }
 
 TEST_F(PanelsTest, TheGapBetweenBidsAndTricksShowsOnlyOnceAllHaveBid) {

@@ -44,11 +44,12 @@ void Driver::UntilScene(std::string_view scene, double patience) {
         fmt::format("the scene \"{}\"", scene), [&] { return App().SceneName() == scene; }, patience);
 }
 
+// As the settings screen does it: the stored choice first, so that what follows the change reads the new one.
 void Driver::Language(std::string_view language) {
     Use();
-    UserPreferenceManager& preferences = Managers::Preferences();
+    if (const auto* known = Localization::FindLanguage(language))
+        Managers::Preferences().SetCurrentLanguage(*MemberNamed<TLanguage>(kLanguageNames, known->Name));
     Pilot::Language(language);
-    preferences.SetCurrentLanguage(*MemberNamed<TLanguage>(kLanguageNames, Localization::Current().Language()));
 }
 
 void Driver::Quit() {
@@ -63,6 +64,9 @@ void Driver::Restart() {
     Screen::Current().SetSize(_options.Size);
     _stage.Enter(*_app);
     InstallGame(*_app, {DataFolders::Within(DataDir()), _options.Settings, _device, nullptr});
+    if (!_options.Language.empty() && !Localization::Current().SetLanguage(_options.Language)) {
+        throw DriveError(fmt::format("no language {}", _options.Language));
+    }
     _app->LoadScene(scenes::kStart);
 }
 

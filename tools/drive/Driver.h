@@ -23,6 +23,9 @@ struct DriverOptions {
     std::uint64_t Seed = 1;
     /// The device's: "en", "ru" or "ka".
     std::string SystemLanguage = "en";
+    /// The words' language before the game has stored one, English when empty. Only through this does a first start
+    /// come up in Georgian: a Georgian desktop starts in English.
+    std::string Language = {};
     /// The link that the game is started with.
     std::string Link = {};
 };

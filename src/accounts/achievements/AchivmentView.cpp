@@ -27,8 +27,8 @@ void AchivmentDescription::Show(const UserAchievement& userAchievement, Vec3 pos
 
 void AchivmentDescription::Show(const Achievement& achievement, const UserAchievement* userAchievement, Vec3 position) {
     ImgAchievment->SetSprite(AchievementIconOf(achievement.Codename));
-    LblName->SetText(ProductListManager::GetNameLocalized(achievement));
-    LblDescription->SetText(ProductListManager::GetDescriptionLocalized(achievement));
+    ProductListManager::SayName(*LblName, achievement);
+    ProductListManager::SayDescription(*LblDescription, achievement);
     Say(*LblCount, {"Profile/AchievmentCounterLabel", userAchievement ? userAchievement->Size : 0});
 
     Panel->SetPosition(position + kBalloonOffset).SetLocalScale(0.1f).SetActive(true);

@@ -40,8 +40,8 @@ void AchievementBadge::HideProgress() {
 }
 
 void UserAchievementView::Set(const UserAchviementListItemData& item, const Node* sourceRect) {
-    Name->SetText(ProductListManager::GetNameLocalized(item.achievement));
-    Description->SetText(ProductListManager::GetDescriptionLocalized(item.achievement));
+    ProductListManager::SayName(*Name, item.achievement);
+    ProductListManager::SayDescription(*Description, item.achievement);
     ShowBadge(item);
 
     const int times = item.TimesEarned();

@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
+#include "engine/widgets/Localize.h"
 #include "store/PurchaseItem.h"
 
 namespace tavik {
@@ -19,10 +20,11 @@ void OwnableView::SetState(ItemState state) const {
     if (Backgound) Backgound->SetColor(state == ItemState::installed ? ActiveCellBackgound : CellBackgound);
 }
 
-void OwnableView::Describe(std::string_view name, std::string_view description, std::string details,
-                           const Sprite& picture) const {
-    ScreenName->SetText(name);
-    Description->SetText(Trim(FormatPositional(description, {&details, 1})));
+void OwnableView::Describe(Text name, Text description, std::string details, const Sprite& picture) const {
+    SayAnew(*ScreenName, [name = std::move(name)] { return Literal(name()); });
+    SayAnew(*Description, [description = std::move(description), details = std::move(details)] {
+        return Literal(Trim(FormatPositional(description(), {&details, 1})));
+    });
     if (Preview) Preview->SetSprite(picture);
 }
 
@@ -34,8 +36,9 @@ void BoosterView::Initialize(const ProductDescription& product, const UsersBoost
     _install = std::move(install);
     _buy = std::move(buy);
     _uninstall = std::move(uninstall);
-    Describe(ProductListManager::GetNameLocalized(product), ProductListManager::GetDescriptionLocalized(product),
-             std::move(details), BoosterIconOf(Codename));
+    Describe([product] { return ProductListManager::GetNameLocalized(product); },
+             [product] { return ProductListManager::GetDescriptionLocalized(product); }, std::move(details),
+             BoosterIconOf(Codename));
     PurchuseButton->SetProduct(Codename);
 }
 
@@ -45,7 +48,9 @@ void VirtualProductView::Initialize(const VirtualProduct& product, std::string d
     _install = std::move(install);
     _buy = std::move(buy);
     _uninstall = std::move(uninstall);
-    Describe(product.ScreenNameRus, product.DescriptionRus, std::move(details), Sprite::Art(product.Sprite));
+    Describe([name = product.ScreenNameRus] { return name; },
+             [description = product.DescriptionRus] { return description; }, std::move(details),
+             Sprite::Art(product.Sprite));
 }
 
 }  // namespace tavik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "base/Color.h"
@@ -32,9 +33,11 @@ public:
     void SetState(ItemState state) const;
 
 protected:
+    /// Makes a text in the player's language, again at each change of language.
+    using Text = std::function<std::string()>;
+
     /// `details` takes the place of {0} in the description.
-    void Describe(std::string_view name, std::string_view description, std::string details,
-                  const Sprite& picture) const;
+    void Describe(Text name, Text description, std::string details, const Sprite& picture) const;
 };
 
 /// A booster of the catalogue, or one unit of it that the player owns.

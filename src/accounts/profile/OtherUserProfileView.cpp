@@ -52,8 +52,8 @@ void OtherUserProfileView::ShowRatingChange(const UserRating& rating) const {
 }
 
 void OtherUserProfileView::ShowAchievements(const UserRating& rating) const {
-    if (!Managers::Products().HasCatalogue()) return;
     const auto& all = Managers::Products().Achievements();
+    if (all.empty()) return;  // a catalogue without achievements leaves the area as it was
     const auto held =
         std::ranges::count_if(all, [&](const Achievement& one) { return rating.FindUserAchievement(one.Id); });
     if (AchievemetnsLabel) Say(*AchievemetnsLabel, {"Popup/Profile/AchievementsLabel", held, all.size()});

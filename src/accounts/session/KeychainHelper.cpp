@@ -10,10 +10,44 @@ namespace {
 
 constexpr std::string_view kKeyPrefix = "profile_";
 constexpr int kKeyRandomLength = 8;
+/// Begins the names of the guest entries in the secure store, which also holds the session and other secrets.
+constexpr std::string_view kSection = "guests/";
 
-SecureStore& Keychain() {
-    return App().Get<SecureStore>();
+bool IsProfileKey(std::string_view key) {
+    return ToLower(key).starts_with(kKeyPrefix);
 }
+
+/// The guest profiles' own part of the secure store, so that emptying it leaves the other secrets alone.
+class GuestKeychain {
+public:
+    GuestKeychain() : _store(App().Get<SecureStore>()) { TakeEarlierEntries(); }
+
+    /// Oldest first.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const std::string& name : _store.Names()) {
+            if (name.starts_with(kSection)) names.push_back(name.substr(kSection.size()));
+        }
+        return names;
+    }
+    std::string Get(std::string_view key) const { return _store.Get(InSection(key)).value_or(""); }
+    void Set(std::string_view key, std::string value) { _store.Set(InSection(key), std::move(value)); }
+    void Remove(std::string_view key) { _store.Remove(InSection(key)); }
+
+private:
+    static std::string InSection(std::string_view key) { return std::string(kSection) + std::string(key); }
+
+    /// Earlier builds kept the guest profiles among the other secrets; they move in, in their order.
+    void TakeEarlierEntries() {
+        for (const std::string& name : _store.Names()) {
+            if (!IsProfileKey(name)) continue;
+            if (!_store.Get(InSection(name))) Set(name, _store.Get(name).value_or(""));
+            _store.Remove(name);
+        }
+    }
+
+    SecureStore& _store;
+};
 
 }  // namespace
 
@@ -30,17 +64,19 @@ std::string KeychainProfile::Serialize() const {
 }
 
 void KeychainHelper::AddProfile(std::string_view key, const KeychainProfile& profile) {
-    Keychain().Set(key, profile.Serialize());
+    GuestKeychain().Set(key, profile.Serialize());
 }
 
 void KeychainHelper::AddCurrentProfile(const KeychainProfile& profile) {
+    // An empty entry would only take the place of the profile that was used last.
+    if (!profile.IsValid()) return log::Warning("iOS Keychain. A profile without a guest id or a user id is not kept");
     const std::string key = std::string(kKeyPrefix) + StringExtended::RandomString(kKeyRandomLength);
     AddProfile(key, profile);
     Managers::Preferences().SetCurrentProfileKey(key);
 }
 
 std::optional<KeychainProfile> KeychainHelper::GetProfile(std::string_view key) {
-    const std::string stored = Keychain().Get(key).value_or("");
+    const std::string stored = GuestKeychain().Get(key);
     if (stored.empty()) return std::nullopt;
     KeychainProfile profile = KeychainProfile::Parse(stored);
     profile.Key = key;
@@ -48,8 +84,8 @@ std::optional<KeychainProfile> KeychainHelper::GetProfile(std::string_view key) 
 }
 
 std::vector<KeychainProfile> KeychainHelper::GetAllProfiles(std::string_view firstKey) {
-    std::vector<std::string> keys = Keychain().Names();
-    std::erase_if(keys, [](const std::string& key) { return !ToLower(key).starts_with(kKeyPrefix); });
+    std::vector<std::string> keys = GuestKeychain().Names();
+    std::erase_if(keys, [](const std::string& key) { return !IsProfileKey(key); });
     if (const auto first = std::ranges::find(keys, firstKey); first != keys.end()) std::iter_swap(keys.begin(), first);
 
     std::vector<KeychainProfile> profiles;
@@ -65,7 +101,8 @@ std::queue<KeychainProfile> KeychainHelper::GetAllProfilesQueue(std::string_view
 }
 
 void KeychainHelper::DelAllKeys() {
-    for (const std::string& key : Keychain().Names()) Keychain().Remove(key);
+    GuestKeychain keychain;
+    for (const std::string& key : keychain.Names()) keychain.Remove(key);
 }
 
 }  // namespace tavik

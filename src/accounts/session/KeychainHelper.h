@@ -24,17 +24,18 @@ struct KeychainProfile {
     std::string Serialize() const;
 };
 
-/// The guest accounts in the keychain, where they outlive a wipe of the preferences.
+/// The guest accounts in the keychain, where they outlive a wipe of the preferences. They have a part of it to
+/// themselves, apart from the session and the other secrets.
 namespace KeychainHelper {
 
 void AddProfile(std::string_view key, const KeychainProfile& profile);
-/// Stores the profile under a new key, as the one that was used last.
+/// Stores the profile under a new key, as the one that was used last. An invalid one is not stored.
 void AddCurrentProfile(const KeychainProfile& profile);
 std::optional<KeychainProfile> GetProfile(std::string_view key);
 /// The valid ones, that of `firstKey` first.
 std::vector<KeychainProfile> GetAllProfiles(std::string_view firstKey = {});
 std::queue<KeychainProfile> GetAllProfilesQueue(std::string_view firstKey = {});
-/// Empties the whole keychain.
+/// Empties the guests' part of the keychain.
 void DelAllKeys();
 
 }  // namespace KeychainHelper

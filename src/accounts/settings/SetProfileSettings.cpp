@@ -96,7 +96,7 @@ void SetProfileSettings::ShowLoginButtons(bool needsLink) const {
 }
 
 void SetProfileSettings::ShowNameEditor(bool shown) const {
-    const bool isFree = _hasPaidForName || (!_hasChangedName && StoredProfile().ChangeUsernameCount == 0);
+    const bool isFree = !_hasChangedName && StoredProfile().ChangeUsernameCount == 0;
     ChangeUsername->SetActive(shown);
     FirstUsernameButton->SetActive(!shown && isFree);
     UsernameButton->SetActive(!shown && !isFree);
@@ -117,16 +117,12 @@ void SetProfileSettings::CancelUsernameEditing() {
 
 void SetProfileSettings::ShowChangeUsername() {
     ShowNameEditor(true);
-    if (!_hasChangedName) UsernameLabel->SetText(StoredProfile().Username());
+    UsernameLabel->SetText(StoredProfile().Username());
 }
 
 void SetProfileSettings::ProcessProductPurchased(bool success, int, const std::string& productId) {
     log::Info("SetProfileSettings. ProcessProductPurchased productId: {}", productId);
-    if (!success || productId != kNameChangeProduct) return;
-    _hasPaidForName = true;
-    ShowChangeUsername();
-    // So that a change that was paid for and put off is still on offer next time.
-    NoteChange();
+    if (success && productId == kNameChangeProduct) ShowChangeUsername();
 }
 
 void SetProfileSettings::OnChangedUserName() {
@@ -148,7 +144,6 @@ void SetProfileSettings::OnUsernameSet(const std::string& name, const HttpRespon
     if (refused) UsernameInput->SetText(StoredProfile().Username());
     if (!result.Success) return;
     _hasChangedName = true;
-    _hasPaidForName = false;
     UsernameLabel->SetText(name);
     ShowNameEditor(false);
     NoteChange();

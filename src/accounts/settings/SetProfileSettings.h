@@ -74,9 +74,8 @@ private:
     /// Owns the subscriptions of an open screen.
     std::optional<Object> _opening;
     bool _needToUpdateProfile = false;
+    /// The stored profile does not know of it yet.
     bool _hasChangedName = false;
-    /// A change of name was bought and has not been made yet.
-    bool _hasPaidForName = false;
 };
 
 /// Tells the server the language of the interface, whenever that is not the one it was last told.

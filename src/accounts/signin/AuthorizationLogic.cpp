@@ -9,7 +9,6 @@
 #include "net/HttpWrapper.h"
 
 namespace tavik {
-
 void AuthorizationLogic::Start() {
     AuthManager& auth = Managers::Auth();
     auth.PassedAuthorization.Subscribe(*this, &AuthorizationLogic::OnPassedAuthorization);
@@ -23,14 +22,14 @@ void AuthorizationLogic::Start() {
 void AuthorizationLogic::OnPassedAuthorization(const HttpResponseResult& result) {
     log::Info("AuthorizationLogic. OnPassedAuthorization");
     NoteNewGuest(result);
-    Block->SetActive(false);
-
     if (const int status = TSession(Json::Parse(result.Data)).DeleteStatus; status >= 1) {
         log::Info("Delete status: {}", status);
-        Popups().ShowPopup(PopupType::RecoverProfile);
-    } else if (!ShowTransfer(result)) {
-        Managers::Scenes().LoadScene(scenes::kMainMenu);
+        Block->SetActive(false);
+        return Popups().ShowPopup(PopupType::RecoverProfile);
     }
+    if (LeavesSignInAsItIs(result)) return;
+    Block->SetActive(false);
+    if (!ShowTransfer(result)) Managers::Scenes().LoadScene(scenes::kMainMenu);
 }
 
 void AuthorizationLogic::OnFailedAuthorization() {

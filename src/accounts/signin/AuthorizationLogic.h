@@ -9,7 +9,8 @@ struct HttpResponseResult;
 /// Begins the sign-in scene signed out, and decides where a successful sign-in leads.
 class AuthorizationLogic : public Component {
 public:
-    /// Covers the scene while a request runs. The buttons show it; every answer lifts it here.
+    /// Covers the scene while a request runs. The buttons show it; an answer lifts it here, unless it is a success of
+    /// the earlier game's e-mail sign-in that is neither of the two that it knows.
     Ref<Node> Block;
     /// The sets of buttons for the two kinds of phone. This build shows the second; the first may be empty.
     Ref<Node> ButtonsIOS, ButtonsAndroid;

@@ -8,6 +8,11 @@
 #include "net/HttpResponseResult.h"
 
 namespace tavik {
+namespace {
+
+constexpr int kSignedIn = 200;
+
+}  // namespace
 
 void NoteNewGuest(const HttpResponseResult& result) {
     UserPreferenceManager& preferences = Managers::Preferences();
@@ -21,6 +26,12 @@ bool ShowTransfer(const HttpResponseResult& result) {
     if (!IsNewAccount(result) || Managers::Preferences().CurrentAuthPlatform() != AuthType::legacy_ep) return false;
     Popups().ShowPopup(PopupType::TransferSuccess, ChangeCurrencyArgs{.Session = TSession(Json::Parse(result.Data))});
     return true;
+}
+
+bool LeavesSignInAsItIs(const HttpResponseResult& result) {
+    if (Managers::Preferences().CurrentAuthPlatform() != AuthType::legacy_ep) return false;
+    if (TSession(Json::Parse(result.Data)).DeleteStatus >= 1) return false;
+    return result.StatusCode != kSignedIn && !IsNewAccount(result);
 }
 
 }  // namespace tavik

@@ -10,6 +10,7 @@
 #include "core/scenes/TScenesManager.h"
 #include "engine/Routine.h"
 #include "engine/draw/Label.h"
+#include "engine/widgets/Localize.h"
 #include "net/HttpResponseResult.h"
 
 namespace tavik {
@@ -58,6 +59,14 @@ void AuthStarter::ShowProgress(Stage stage, float fill) {
     PrepareValue->SetText(fmt::format("{:.0f}%", _smoothProgress * 100));
     DownloadPackValue->SetText(fmt::format("PACK {}/{}", packs.CurrentPack(), packs.PacksCount()));
     DownloadProgressValue->SetText(fmt::format("{:.0f} / {:.0f} KB", packs.DownloadedKBytes(), packs.TotalKBytes()));
+    ShowTrouble(stage == Stage::Done ? DlcManager::Trouble::None : packs.Waiting());
+}
+
+void AuthStarter::ShowTrouble(DlcManager::Trouble trouble) {
+    if (std::exchange(_trouble, trouble) == trouble) return;
+    WaitingLabel->Owner().SetActive(trouble != DlcManager::Trouble::None);
+    if (trouble == DlcManager::Trouble::NoServer) Say(*WaitingLabel, {"Start/NoServer"});
+    if (trouble == DlcManager::Trouble::DownloadFails) Say(*WaitingLabel, {"Start/DownloadFails"});
 }
 
 void AuthStarter::ContinueStart() {

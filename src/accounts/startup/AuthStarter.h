@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/packs/DlcManager.h"
 #include "engine/Component.h"
 
 namespace tavik {
@@ -18,6 +19,8 @@ public:
     Ref<Graphic> DLCProgressBG, DLCProgress;
     Ref<Node> PrepareLabel, DownloadLabel, DoneLabel;
     Ref<Label> PrepareValue, DownloadProgressValue, DownloadPackValue;
+    /// Says what the packs wait for once they have failed for a while.
+    Ref<Label> WaitingLabel;
 
     /// The terms are accepted.
     void ContinueStart();
@@ -32,6 +35,7 @@ private:
 
     Routine FollowDownloads();
     void ShowProgress(Stage stage, float fill);
+    void ShowTrouble(DlcManager::Trouble trouble);
 
     void CheckPlatform();
     void OnPassedAuthorization(const HttpResponseResult& result);
@@ -43,6 +47,7 @@ private:
     int _tokenCounter = 0;
     bool _downloading = false;
     float _smoothProgress = 0;
+    DlcManager::Trouble _trouble = DlcManager::Trouble::None;
 };
 
 /// Fills a canvas with the start scene.

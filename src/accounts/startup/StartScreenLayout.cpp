@@ -29,6 +29,7 @@ void BuildProgress(Node& parent, AuthStarter& starter) {
     starter.PrepareValue = value("Percent");
     starter.DownloadPackValue = value("Pack");
     starter.DownloadProgressValue = value("Kilobytes");
+    starter.WaitingLabel = ui::Hidden(ui::Paragraph(column, {}, {.Name = "WaitsFor", .Color = theme::kMuted}));
 }
 
 LicenseTermsBlock& BuildTermsPopup(Node& canvas) {

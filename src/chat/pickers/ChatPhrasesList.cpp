@@ -11,7 +11,7 @@ void ChatPhraseView::InitPhrase(const tavik::ProductDescription& phrase, Callbac
     ProductDescription = &phrase;
     _callback = std::move(callback);
     Owner().SetName(phrase.Codename);
-    PhraseText->SetText(ProductListManager::GetNameLocalized(phrase));
+    ProductListManager::SayName(*PhraseText, phrase);
     ShowPrice(*PriceText, phrase.PriceChips);
 }
 

@@ -1,10 +1,9 @@
 #include "chat/pickers/DlcPackTabs.h"
 
 #include "base/Algorithms.h"
-#include "core/packs/DlcManager.h"
+#include "core/catalogue/ProductListManager.h"
 #include "core/ui/Theme.h"
 #include "core/ui/pictures/SpriteNormalizer.h"
-#include "engine/Localization.h"
 #include "engine/Node.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/draw/Label.h"
@@ -23,9 +22,7 @@ void DlcPackTab::Init(const ChatTag& tag, int index, Callback<int> onSelected) {
     _onSelected = std::move(onSelected);
     Owner().SetName(tag.Codename);
 
-    const auto writeName = [this, tag] { Name->SetText(DlcManager::GetNameLocalized(tag)); };
-    writeName();
-    Localization::Current().LanguageChanged.Subscribe(*this, writeName);
+    ProductListManager::SayName(*Name, tag);
 
     const auto goods = ChatGoods::OfTagType(tag.Type);
     Icon->Normalize(goods ? goods->PictureOf(tag.Icon) : Sprite());

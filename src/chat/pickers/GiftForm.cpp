@@ -33,7 +33,7 @@ void GiftForm::Fill(const ProductDescription& gift) {
     PrivateToggle->SetOn(false);
     AnonToggle->SetOn(false);
     Say(*DurationLabel, {"Popup/UserGift/Date", gift.Duration / kHoursPerDay});
-    GiftNameLabel->SetText(ProductListManager::GetNameLocalized(gift));
+    ProductListManager::SayName(*GiftNameLabel, gift);
 }
 
 int GiftForm::Count() const {

@@ -5,6 +5,7 @@
 #include "core/PurchaseEvents.h"
 #include "core/SignInState.h"
 #include "core/preferences/UserPreferenceManager.h"
+#include "engine/widgets/Localize.h"
 #include "net/HttpWrapper.h"
 
 namespace tavik {
@@ -134,6 +135,14 @@ std::string ProductListManager::GetNameLocalized(const CatalogueEntry& entry) {
 
 std::string ProductListManager::GetDescriptionLocalized(const DescribedEntry& entry) {
     return InUserLanguage(entry.DescriptionRu, entry.DescriptionEn, entry.DescriptionKa);
+}
+
+Label& ProductListManager::SayName(Label& label, const CatalogueEntry& entry) {
+    return SayAnew(label, [entry] { return Literal(GetNameLocalized(entry)); });
+}
+
+Label& ProductListManager::SayDescription(Label& label, const DescribedEntry& entry) {
+    return SayAnew(label, [entry] { return Literal(GetDescriptionLocalized(entry)); });
 }
 
 }  // namespace tavik

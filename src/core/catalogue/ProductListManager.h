@@ -10,6 +10,8 @@
 
 namespace tavik {
 
+class Label;
+
 /// The server's catalogue: the stored one at first, then a fresh one. Until one is known every list is empty and every
 /// lookup is null. What it hands out stays as it is for as long as the application runs.
 class ProductListManager : public Component {
@@ -46,6 +48,9 @@ public:
 
     static std::string GetNameLocalized(const CatalogueEntry& entry);
     static std::string GetDescriptionLocalized(const DescribedEntry& entry);
+    /// The label shows the name, or the description, in the player's language, and follows changes of language.
+    static Label& SayName(Label& label, const CatalogueEntry& entry);
+    static Label& SayDescription(Label& label, const DescribedEntry& entry);
 
 private:
     const ServerProductList& Catalogue() const { return _catalogues.back(); }

@@ -19,7 +19,8 @@ void ClientVersionLabel::Start() {
 
 void ServerVersionLabel::UpdateVersion() {
     const auto onReply = [this](const HttpResponseResult& /*result*/, const ServerVersion* server) {
-        Label->SetText(server ? server->Version : "null");
+        // Until the server answers there is no version to show.
+        Label->SetText(server ? server->Version : "");
         if (!server) Invoke(&ServerVersionLabel::UpdateVersion, kVersionRetryDelay);
     };
     Managers::Http().GetVersion({*this, onReply});

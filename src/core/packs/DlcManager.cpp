@@ -16,6 +16,8 @@ constexpr float kPackRetryDelay = 1;
 constexpr float kPauseBetweenPacks = 0.1f;
 constexpr float kDownloadTimeout = 300;
 constexpr std::size_t kLargestPack = 64 << 20;
+/// Fewer may be a hiccup that the player need not hear of.
+constexpr int kFailuresToTell = 2;
 
 std::vector<DlcPack> PacksToDownload(const DlcPacksList& list, std::string_view type) {
     return Filtered(list.List,
@@ -28,7 +30,9 @@ void DlcManager::GetList() {
     const auto onReply = [this](const HttpResponseResult& /*result*/, const DlcPacksList* list) {
         UserPreferenceManager& preferences = Managers::Preferences();
         if (list) preferences.SetDlcList(*list);
-        if (std::optional<DlcPacksList> known = preferences.DlcList()) {
+        std::optional<DlcPacksList> known = preferences.DlcList();
+        NoteTry(known.has_value(), Trouble::NoServer);
+        if (known) {
             StartDownloads(std::move(*known));
         } else {
             Invoke(&DlcManager::GetList, kListRetryDelay);
@@ -81,6 +85,7 @@ Routine DlcManager::DownloadPacks(std::vector<DlcPack>& packs) {
         pack.AssetBundle = BundleCache::Load(*pack.CurrentPlatform);
         while (!pack.AssetBundle) {
             co_await DownloadBundle(pack);
+            NoteTry(pack.AssetBundle != nullptr, Trouble::DownloadFails);
             if (!pack.AssetBundle) co_await Seconds{kPackRetryDelay};
         }
         _currentPackProgress = 1;
@@ -106,6 +111,15 @@ Routine DlcManager::DownloadBundle(DlcPack& pack) {
     }
     pack.AssetBundle = BundleCache::Store(*pack.CurrentPlatform, response->Body);
     if (!pack.AssetBundle) log::Error("Content pack {} is damaged or has the wrong checksum", pack.Codename);
+}
+
+void DlcManager::NoteTry(bool succeeded, Trouble trouble) {
+    _failedTries = succeeded ? 0 : _failedTries + 1;
+    _trouble = trouble;
+}
+
+DlcManager::Trouble DlcManager::Waiting() const {
+    return _failedTries >= kFailuresToTell ? _trouble : Trouble::None;
 }
 
 void DlcManager::Finished() {

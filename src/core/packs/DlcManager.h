@@ -12,6 +12,9 @@ namespace tavik {
 /// Fetches the list of content packs, then the smile packs and the gift packs one at a time, never giving up on one.
 class DlcManager : public Component {
 public:
+    /// What the packs have been waiting for through several failed tries in a row.
+    enum class Trouble { None, NoServer, DownloadFails };
+
     /// Each exists once the packs of its kind are there.
     std::optional<DlcSmilesManager> Smiles;
     std::optional<DlcGiftsManager> Gifts;
@@ -34,6 +37,8 @@ public:
     /// Of the current pack.
     float TotalKBytes() const { return _totalKBytes; }
     float DownloadedKBytes() const { return _totalKBytes * _currentPackProgress; }
+    /// Clears as soon as a try succeeds.
+    Trouble Waiting() const;
 
     const DlcPack* GetDlcPack(std::string_view id) const;
     /// Of a pack or a chat tag.
@@ -41,6 +46,7 @@ public:
 
 private:
     void StartDownloads(DlcPacksList list);
+    void NoteTry(bool succeeded, Trouble trouble);
     Routine DownloadAll();
     Routine DownloadGifts();
     Routine DownloadPacks(std::vector<DlcPack>& packs);
@@ -54,6 +60,8 @@ private:
     float _currentPackProgress = 0;
     float _totalKBytes = 0;
     bool _isDone = false;
+    int _failedTries = 0;
+    Trouble _trouble = Trouble::None;
 };
 
 }  // namespace tavik

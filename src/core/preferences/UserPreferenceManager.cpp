@@ -78,10 +78,12 @@ Json NewRecord(int settingsVersion) {
     });
 }
 
+/// Georgian only when the words are already in it: a Georgian desktop starts in English, as every other one that does
+/// not read Russian.
 TLanguage LanguageOfDevice() {
-    const std::string system = App().Get<Device>().SystemLanguage();
-    if (system == "ka" || Localization::Current().Language() == NameOf(TLanguage::Georgian)) return TLanguage::Georgian;
-    return Includes(kLanguagesThatReadRussian, system) ? TLanguage::Russian : TLanguage::English;
+    if (Localization::Current().Language() == NameOf(TLanguage::Georgian)) return TLanguage::Georgian;
+    return Includes(kLanguagesThatReadRussian, App().Get<Device>().SystemLanguage()) ? TLanguage::Russian
+                                                                                     : TLanguage::English;
 }
 
 }  // namespace

@@ -11,7 +11,14 @@ void Localize::OnAdded() {
 }
 
 void Localize::SetWords(Words words) {
+    _source = nullptr;
     _words = std::move(words);
+    Write();
+}
+
+void Localize::SetSource(std::function<Words()> source) {
+    _source = std::move(source);
+    _words = _source();
     Write();
 }
 
@@ -27,7 +34,9 @@ void Localize::SetFontTerm(std::string term) {
 
 void Localize::OnLanguageChanged() {
     const Label* label = Owner().Get<Label>();
-    if (label && !_words.Term.empty() && label->Text() == _written) Write();
+    if (!label || label->Text() != _written || (_words.Term.empty() && !_source)) return;
+    if (_source) _words = _source();
+    Write();
 }
 
 void Localize::Write() {
@@ -45,6 +54,11 @@ void Localize::Write() {
 
 Label& Say(Label& label, Words words) {
     label.Owner().GetOrAdd<Localize>().SetWords(std::move(words));
+    return label;
+}
+
+Label& SayAnew(Label& label, std::function<Words()> source) {
+    label.Owner().GetOrAdd<Localize>().SetSource(std::move(source));
     return label;
 }
 

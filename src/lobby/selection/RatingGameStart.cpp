@@ -31,6 +31,8 @@ bool RatingGameStart::IsNewGameAlowed(bool isShort) {
 
 void RatingGameStart::OnJoined(const HttpResponseResult& result, const JoinGameResult* game) const {
     if (!game) return ShowRefusal(result, {error_code::kNoChipsForGame, error_code::kMaintenance});
+    // Without a room or a game to follow, the player would wait in an empty room or load a table of nobody's.
+    if (game->RoomId.empty()) return log::Warning("The answer to joining a rating game names no room");
     Managers::Analytics().SendStartRankedGameEvent();
     AutoRoomPrepare* waitingRoom = AutoRoomPrepare::Instance();
     if (!waitingRoom) return;

@@ -49,6 +49,10 @@ void SingleplayerTab::ContinueGame() const {
     ContinueSavedGame(*LoadingScreen);
 }
 
+void SingleplayerPrepare::OnEnable() {
+    ContinueButton->Owner().SetActive(Managers::Preferences().SingleplayerHasSave());
+}
+
 void SingleplayerPrepare::StartGame() const {
     Managers::Analytics().SendStartSingleplayerEvent();
     UserPreferenceManager& preferences = Managers::Preferences();

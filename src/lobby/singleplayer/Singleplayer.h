@@ -31,10 +31,14 @@ class SingleplayerPrepare : public Component {
 public:
     Ref<LoadingScreenLogic> LoadingScreenWithoutLoading;
     Ref<GameDropdown> PickBot, PickRules, PickShort;
+    /// Offered only while a saved game waits.
+    Ref<Button> ContinueButton;
 
     void StartGame() const;
     void ContinueGame() const;
     void StartTutorial() const;
+
+    void OnEnable() override;
 };
 
 /// What the player had asked for when the tutorial was offered.

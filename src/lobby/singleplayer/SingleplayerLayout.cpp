@@ -51,6 +51,8 @@ SingleplayerPrepare& BuildSingleplayerPrepare(MenuAnimator& menu, LoadingScreenL
 
     Node& actions = ui::Row(form, {.Padding = {0, theme::kSmallGap, 0, 0}, .Even = true});
     ui::QuietButton(actions, "Home/Tutorial", "school").OnClick(logic, &SingleplayerPrepare::StartTutorial);
+    logic.ContinueButton =
+        ui::QuietButton(actions, "Common/Continue", "history").OnClick(logic, &SingleplayerPrepare::ContinueGame);
     ui::GoldButton(actions, "Singleplayer/Start", "play_arrow").OnClick(logic, &SingleplayerPrepare::StartGame);
     return logic;
 }

@@ -83,7 +83,7 @@ void AutoRoomPrepare::Leave() {
 }
 
 void AutoRoomPrepare::OnApplicationPause(bool paused) {
-    if (!paused) GetUpdateRoom();
+    if (!paused && IsActiveAndEnabled()) GetUpdateRoom();
 }
 
 }  // namespace tavik

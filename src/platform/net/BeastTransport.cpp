@@ -25,6 +25,12 @@ using Duration = std::chrono::steady_clock::duration;
 constexpr auto kConnectTimeout = std::chrono::seconds(5);
 constexpr std::size_t kLargestMessage = 4 << 20;
 
+/// Whether a close code may stand in a close frame: 1005, 1006 and 1015 only report, and the ranges below 1000, from
+/// 1016 to 2999 and from 5000 are nobody's.
+bool MayBeSent(std::uint16_t code) {
+    return (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
+}
+
 Duration ToDuration(float seconds) {
     return std::chrono::duration_cast<Duration>(std::chrono::duration<float>(seconds));
 }
@@ -113,7 +119,10 @@ private:
 
     void Upgrade() {
         _socket.read_message_max(kLargestMessage);
-        _socket.control_callback([this](websocket::frame_type, beast::string_view) { Watch(_silence); });
+        _socket.control_callback([this](websocket::frame_type kind, beast::string_view) {
+            Watch(_silence);
+            if (kind == websocket::frame_type::close) AnswerClose();
+        });
         _answer.result(0U);
         _socket.async_handshake(_answer, _url.Authority, _url.Target(), Then(&StreamLink::OnUpgraded));
     }
@@ -139,7 +148,17 @@ private:
     void WriteNext() {
         if (_ended) return;
         if (!_outbox.empty()) return _socket.async_write(asio::buffer(_outbox.front()), Then(&StreamLink::OnWritten));
-        if (_closing) _socket.async_close(websocket::close_code::normal, Then(&StreamLink::End));
+        if (_closing && !std::exchange(_closeSent, true)) {
+            _socket.async_close(websocket::close_code::normal, Then(&StreamLink::End));
+        }
+    }
+
+    /// The stream answers a close with the server's own code. One that may not be sent is a protocol error instead:
+    /// a close that starts now, before the stream's answer, is the only one that goes out.
+    void AnswerClose() {
+        const std::uint16_t code = _socket.reason().code;
+        if (code == websocket::close_code::none || MayBeSent(code) || std::exchange(_closeSent, true)) return;
+        _socket.async_close(websocket::close_code::protocol_error, Then(&StreamLink::End));
     }
 
     void OnWritten() {
@@ -188,7 +207,7 @@ private:
     websocket::response_type _answer;
     beast::flat_buffer _inbox;
     std::deque<std::string> _outbox;
-    bool _open = false, _closing = false, _ended = false;
+    bool _open = false, _closing = false, _closeSent = false, _ended = false;
 };
 
 /// The thread on which every link runs.

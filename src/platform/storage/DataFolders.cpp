@@ -7,7 +7,8 @@ namespace tavik {
 namespace fs = std::filesystem;
 
 DataFolders DataFolders::OfUser() {
-    return {fs::path(g_get_user_data_dir()) / "tavik", fs::path(g_get_user_cache_dir()) / "tavik"};
+    return {fs::path(g_get_user_data_dir()) / "tavik", fs::path(g_get_user_cache_dir()) / "tavik",
+            fs::path(g_get_user_state_dir()) / "tavik"};
 }
 
 DataFolders DataFolders::Within(const fs::path& folder) {
@@ -16,7 +17,7 @@ DataFolders DataFolders::Within(const fs::path& folder) {
     fs::path data = fs::weakly_canonical(fs::absolute(folder, error), error);
     if (error) data = folder;
     if (!data.has_filename()) data = data.parent_path();
-    return {data, data / "cache"};
+    return {data, data / "cache", data};
 }
 
 }  // namespace tavik

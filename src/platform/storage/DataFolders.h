@@ -10,10 +10,12 @@ struct DataFolders {
     std::filesystem::path Data;
     /// What can be downloaded again.
     std::filesystem::path Cache;
+    /// What only explains what happened: the log.
+    std::filesystem::path State;
 
-    /// The user's XDG data and cache folders.
+    /// The user's XDG data, cache and state folders.
     static DataFolders OfUser();
-    /// Everything in one folder.
+    /// Everything in one folder, the log at its top.
     static DataFolders Within(const std::filesystem::path& folder);
 };
 

@@ -43,6 +43,7 @@ void PodiumView::SetInfo(int ownSeat, const GameCommandDTO& record) {
     if (DebugPodiumView && Managers::Settings().DebugMode) DebugPodiumView->SetText(record.ToString());
 
     const FinalRecord game(_podium, ownSeat);
+    game.WarnOfMissingPlaces();
     SetResultPicture(*ResultImage, game.OwnPlace());
     switch (record.RoomType) {
         case RoomType::rating_game: return SetRating(game);
@@ -159,7 +160,7 @@ void PodiumView::SetSingleplayer(const FinalRecord& game) {
 }
 
 void PodiumView::SetAchievements(const FinalRecord& game, Node& root) {
-    if (!Managers::Products().HasCatalogue()) return;
+    if (Managers::Products().Achievements().empty()) return;
     root.DestroyChildren();
     for (const UserAchievement& earned : game.OwnAchievements()) {
         BuildAchievementIcon(root).Set(earned, *UserAchievementView);

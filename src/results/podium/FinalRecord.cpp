@@ -1,6 +1,7 @@
 #include "results/podium/FinalRecord.h"
 
 #include "base/Algorithms.h"
+#include "base/Log.h"
 
 namespace tavik {
 namespace {
@@ -19,14 +20,34 @@ std::pair<TLeague, int> RungOf(const UserRating& player) {
 
 }  // namespace
 
-int FinalRecord::PlaceOf(int seat) const {
+bool FinalRecord::HasPlace(int seat) const {
     const int place = ValueOf(_record.Result, seat);
-    return place >= 1 && place <= kLastPlace ? place : kLastPlace;
+    return place >= 1 && place <= kLastPlace;
 }
 
+int FinalRecord::PlaceOf(int seat) const {
+    return HasPlace(seat) ? ValueOf(_record.Result, seat) : PedestalOf(seat) + 1;
+}
+
+// Seats without a place follow the others, the player's own last of all, so that a broken record never lifts the
+// player above where the player may have come.
 int FinalRecord::PedestalOf(int seat) const {
-    const auto isAhead = [&](int other) { return std::pair(PlaceOf(other), other) < std::pair(PlaceOf(seat), seat); };
+    const auto rank = [this](int which) {
+        const bool placed = HasPlace(which);
+        return std::tuple(placed ? ValueOf(_record.Result, which) : kLastPlace + 1, !placed && which == _ownSeat,
+                          which);
+    };
+    const auto isAhead = [&](int other) { return rank(other) < rank(seat); };
     return std::min(static_cast<int>(std::ranges::count_if(kSeats, isAhead)), kSeatCount - 1);
+}
+
+void FinalRecord::WarnOfMissingPlaces() const {
+    std::vector<int> missing;
+    for (const int seat : kSeats) {
+        if (!HasPlace(seat)) missing.push_back(seat);
+    }
+    if (!missing.empty())
+        log::Warning("The final record gives seats {} no place from 1 to 4", fmt::join(missing, ", "));
 }
 
 int FinalRecord::RatingChange(int seat) const {

@@ -17,11 +17,14 @@ public:
     const GameCommandDTO* operator->() const { return &_record; }
     int OwnSeat() const { return _ownSeat; }
 
-    /// 1 to 4; equal totals share a place.
+    /// Whether the record gives the seat a place from 1 to 4.
+    bool HasPlace(int seat) const;
+    /// 1 to 4; equal totals share a place. A seat without a place takes that of its pedestal.
     int PlaceOf(int seat) const;
     int OwnPlace() const { return PlaceOf(_ownSeat); }
     /// 0 to 3, by place and then by seat, so no two seats share one.
     int PedestalOf(int seat) const;
+    void WarnOfMissingPlaces() const;
 
     bool HasProfile(int seat) const { return _record.Users.contains(seat) || _record.UpdatedUsers.contains(seat); }
     const UserRating& Before(int seat) const { return ProfileIn(_record.Users, seat); }

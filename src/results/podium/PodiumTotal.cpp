@@ -33,6 +33,7 @@ int RatingLess(const UserRating& player, int points) {
 void PodiumTotal::SetInfo(int ownSeat, const GameCommandDTO& record) {
     _podium = record;
     const FinalRecord game(_podium, ownSeat);
+    game.WarnOfMissingPlaces();
     Say(*ResultLabel, podium::ResultTitle(game.OwnPlace()));
     if (record.RoomType != RoomType::rating_game) return SetUnrated(game, record.RoomType == RoomType::room_game);
 
@@ -112,7 +113,8 @@ void PodiumTotal::SetRatingBotLine(const FinalRecord& game) {
     Say(*RatingTotalValue, {"GamePlay/Podium/RatingForGame", podium::Signed(total.Rating)});
     Say(*ChipsTotalValue, {"GamePlay/Podium/ChipsForGame", podium::Signed(total.Chips)});
     RatingGroup->SetActive(!series.PromoGame && !series.DeflationGame && !game.HasJumped(seat) && !total.Protected);
-    SetAchievements(Managers::Products().HasCatalogue() ? game.OwnAchievements() : std::vector<UserAchievement>());
+    const bool knowsAchievements = !Managers::Products().Achievements().empty();
+    SetAchievements(knowsAchievements ? game.OwnAchievements() : std::vector<UserAchievement>());
 }
 
 void PodiumTotal::SetAchievements(const std::vector<UserAchievement>& earned) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,11 @@ public:
                     bool isShort);
 
     int MainPlayerPosition() const { return _mainPlayerPosition; }
+    /// Replaces the players; a server seats them once the game is set up or loaded.
+    void SetUserList(std::vector<UserItem> userList) { _userList = std::move(userList); }
+    /// Seeds the draw of the bots' faces. It stays the same from a game's first save to its last, so that a game that
+    /// is continued has the same players at the same seats.
+    std::uint64_t SeatingSeed() const;
     tavik::GameState GameState() const { return _gameState; }
     tavik::GameRules GameRules() const { return _rules; }
     /// Every card of the game, faces shown, each with its place code.

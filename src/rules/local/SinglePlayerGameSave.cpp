@@ -41,6 +41,12 @@ std::string SinglePlayerGame::SaveGame() const {
         .ToString();
 }
 
+std::uint64_t SinglePlayerGame::SeatingSeed() const {
+    // What the save holds of the game's start. The id is the same for every game, and the rest never changes.
+    const auto rules = static_cast<std::uint64_t>(_rules), leader = static_cast<std::uint64_t>(_gameLeader);
+    return leader << 16 | rules << 8 | static_cast<std::uint64_t>(_mainPlayerPosition) << 1 | (_short ? 1 : 0);
+}
+
 bool SinglePlayerGame::LoadGame(std::vector<UserItem> userList, std::string_view gameSave) {
     const Json save = Json::Parse(gameSave);
     const auto state = StateNamed(save["_gameState"].Text());

@@ -16,12 +16,12 @@ constexpr float kResumeDealDelay = 1.25f;
 constexpr float kResultsSeconds = 5;
 
 /// Takes one identity out of the list, so that no two bots of a game share it.
-BotIdentity DrawIdentity(std::vector<BotIdentity>& identities) {
+BotIdentity DrawIdentity(std::vector<BotIdentity>& identities, Random& dice) {
     if (identities.empty()) {
         log::Error("The settings have too few bot profiles");
         return {};
     }
-    const auto drawn = identities.begin() + App().Dice().Range(0, CountOf(identities));
+    const auto drawn = identities.begin() + dice.Range(0, CountOf(identities));
     BotIdentity identity = std::move(*drawn);
     identities.erase(drawn);
     return identity;
@@ -41,10 +41,12 @@ bool SinglePlayerServer::Initizlization(LocalGameReceiver gameInterface, const S
     _saveGame = setup.SaveGame;
     _deleteGame = setup.DeleteGame;
     if (!setup.Save) {
-        _game.Initialize(SeatPlayers(setup), kMainSeat, App().Dice().Pick(kSeats), setup.Rules, setup.Short);
+        _game.Initialize({}, kMainSeat, App().Dice().Pick(kSeats), setup.Rules, setup.Short);
+        _game.SetUserList(SeatPlayers(setup));
         SaveGame();
         Invoke(&SinglePlayerServer::StartDistributionOnAce, kOpeningDelay);
-    } else if (_game.LoadGame(SeatPlayers(setup), *setup.Save) && _game.MainPlayerPosition() == kMainSeat) {
+    } else if (_game.LoadGame({}, *setup.Save) && _game.MainPlayerPosition() == kMainSeat) {
+        _game.SetUserList(SeatPlayers(setup));
         Invoke(&SinglePlayerServer::NextAction, kResumeDelay);
     } else {
         log::Error("The saved single-player game cannot be loaded");
@@ -56,7 +58,9 @@ bool SinglePlayerServer::Initizlization(LocalGameReceiver gameInterface, const S
     return true;
 }
 
+// Drawn from the game itself, so that a game that is continued shows each score under the name it was made by.
 std::vector<UserItem> SinglePlayerServer::SeatPlayers(const SinglePlayerSetup& setup) {
+    Random dice(_game.SeatingSeed());
     LocalPlayers free = setup.Players;
     std::vector<UserItem> players{MainPlayer(setup.Players)};
     for (const BotType level : setup.Bots) {
@@ -64,7 +68,7 @@ std::vector<UserItem> SinglePlayerServer::SeatPlayers(const SinglePlayerSetup& s
                            : level == BotType::master     ? free.MasterBots
                                                           : free.EasyBots;
         const int seat = CountOf(players) + 1;
-        players.push_back(BotPlayer(seat, DrawIdentity(identities)));
+        players.push_back(BotPlayer(seat, DrawIdentity(identities, dice)));
         _bots[seat] = AddBot(level);
     }
     return players;

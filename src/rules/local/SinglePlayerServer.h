@@ -37,6 +37,7 @@ public:
     void Awake() override;
 
 private:
+    /// The player and the bots of the game set up or loaded, each bot with its face and its brain.
     std::vector<UserItem> SeatPlayers(const SinglePlayerSetup& setup);
     BotBehaviour& AddBot(BotType level);
     BotBehaviour* BotAt(int seat) const;

@@ -9,10 +9,11 @@
 namespace tavik {
 
 void PickUserVirtualGiftView::Init() {
-    if (_initiated || !Managers::Products().HasCatalogue()) return;
+    const ChatGoods gifts = ChatGoods::Gifts();
+    if (_initiated || Managers::Products().VirtualGifts().empty() || gifts.Tags().empty()) return;
     _initiated = true;
     PickUserVirtualGiftScroller->Init({*this, &PickUserVirtualGiftView::OnClick});
-    DlcPackTabs->Init(ChatGoods::Gifts().Tags(), {*this, &PickUserVirtualGiftView::TabChanged});
+    DlcPackTabs->Init(gifts.Tags(), {*this, &PickUserVirtualGiftView::TabChanged});
 }
 
 void PickUserVirtualGiftView::Show(PopupInfo info) {
@@ -24,7 +25,7 @@ void PickUserVirtualGiftView::Show(PopupInfo info) {
 void PickUserVirtualGiftView::ShowGrid() {
     MainContainer->SetActive(true);
     PurchaseUserVirtualGift->Hide();
-    if (!_initiated) return TabChanged(nullptr);
+    if (!_initiated) return;  // no gifts or no tags: the grid stays empty
     DlcPackTabs->UpdateFirstTab();
     DlcPackTabs->SelectLastTab();
 }

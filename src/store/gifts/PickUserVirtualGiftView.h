@@ -35,7 +35,7 @@ public:
     Ref<PurchaseUserVirtualGiftView> PurchaseUserVirtualGift;
     Ref<tavik::DlcPackTabs> DlcPackTabs;
 
-    /// Acts once, at the first opening that finds the catalogue there.
+    /// Acts once, at the first opening that finds both the gifts and their tags in the catalogue.
     void Init();
     void Show(PopupInfo info);
     void Hide() {}

@@ -43,7 +43,7 @@ void UserVirtualGiftView::Show(PopupInfo info) {
 void UserVirtualGiftView::UpdateContent() {
     if (!_args) return;
     const UserVirtualGift& gift = _args->Data.UserVirtualGift;
-    NameLabel->SetText(ProductListManager::GetNameLocalized(*_args->Data.ProductDescription));
+    ProductListManager::SayName(*NameLabel, *_args->Data.ProductDescription);
     UpdateSender();
     ShowGiftPicture(*Normalizer, *_args->Data.ProductDescription);
     CountLabel->SetText(fmt::format("x{}", gift.Count));

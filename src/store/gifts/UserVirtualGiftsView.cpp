@@ -36,11 +36,12 @@ void UserVirtualGiftsView::OnGifts(const tavik::UserVirtualGiftsDTO* reply) {
     Spinner->SetActive(false);
     if (!reply) return;
     UserVirtualGiftsDTO = *reply;
+    // What the server counts, gifts that this client cannot show included; a deletion leaves it as it is.
+    Count->SetText(fmt::format("({})", UserVirtualGiftsDTO->UserGifts.size()));
     Fill();
 }
 
 void UserVirtualGiftsView::Fill() {
-    Count->SetText(fmt::format("({})", UserVirtualGiftsDTO->UserGifts.size()));
     _data.clear();
     for (const UserVirtualGift& gift : UserVirtualGiftsDTO->UserGifts) {
         if (auto cell = Data::Of(gift, {*this, &UserVirtualGiftsView::OnClickCell})) _data.push_back(std::move(*cell));

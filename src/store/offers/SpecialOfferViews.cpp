@@ -4,6 +4,7 @@
 #include "core/catalogue/ProductListManager.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/ui/popups/PopupController.h"
+#include "engine/Localization.h"
 #include "engine/draw/Label.h"
 #include "engine/widgets/Localize.h"
 #include "store/InAppManager.h"
@@ -13,6 +14,8 @@
 namespace tavik {
 namespace {
 
+constexpr const char* kTimeLeftTerm = "Popup/OfferStarterPack/TimeLeft";
+
 void StopFollowingOffer(const Object& view) {
     if (auto* offers = Managers::Find<SpecialOffersManager>()) offers->OfferStateChanged.Unsubscribe(view);
 }
@@ -21,7 +24,8 @@ void StopFollowingOffer(const Object& view) {
 
 void SpecialOfferView::UpdateState() {
     if (!_userOffer) return;
-    Say(*TimeLeftLabel, {"Popup/OfferStarterPack/TimeLeft", WholeDaysLeft(*_userOffer) + 1});
+    // Without its words the label keeps what it had rather than show the bare term.
+    if (Localization::Has(kTimeLeftTerm)) Say(*TimeLeftLabel, {kTimeLeftTerm, WholeDaysLeft(*_userOffer) + 1});
     const StoreProduct* product = ProductOf(_userOffer);
     if (!product) return;
 

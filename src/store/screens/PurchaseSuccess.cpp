@@ -46,14 +46,18 @@ void PurchaseSuccess::HandleProductPurchased(bool success, int, const std::strin
     Say(*TitleLabel, {"Popup/PurchaseSuccess/Thanks", Managers::Preferences().UserRating().Username()});
 
     const ProductDescription* description = Managers::Products().GetProductDescription(productId);
-    const std::string name = description ? ProductListManager::GetNameLocalized(*description) : productId;
+    // The description stays where it is in the catalogue, for as long as the game runs.
+    const auto named = [description, productId](const char* term) {
+        return
+            [=] { return Words(term, description ? ProductListManager::GetNameLocalized(*description) : productId); };
+    };
     if (product->Category == kChipsPack) {
         ShowChips(productId, description ? description->Chips : 0);
-        Say(*ProductNameLabel, {"Popup/PurchaseSuccess/Product", name});
+        SayAnew(*ProductNameLabel, named("Popup/PurchaseSuccess/Product"));
         Present(CurrencyContent, PopupType::Shop);
     } else if (product->Category == kBooster) {
         BoosterIcon->SetSprite(ArtOr("boosters/" + productId, "boosters/booster_none"));
-        Say(*ProductNameLabel, {"Popup/PurchaseSuccess/ProductBooster", name});
+        SayAnew(*ProductNameLabel, named("Popup/PurchaseSuccess/ProductBooster"));
         Present(BoostersContent, PopupType::Boosters);
     } else if (product->Category == kCoffee) {
         Say(*ProductNameLabel, "Popup/PurchaseSuccess/ProductCoffeeCup");
@@ -62,7 +66,7 @@ void PurchaseSuccess::HandleProductPurchased(bool success, int, const std::strin
         Say(*ProductNameLabel, "Popup/PurchaseSuccess/ProductPremium");
         Present(PremiumContent, PopupType::Boosters);
     } else if (product->Category == kProductsPack && productId == kStarterPack) {
-        Say(*ProductNameLabel, {"Popup/PurchaseSuccess/Product", name});
+        SayAnew(*ProductNameLabel, named("Popup/PurchaseSuccess/Product"));
         Present(OfferStarterPackContent, PopupType::Shop);
     }
 }

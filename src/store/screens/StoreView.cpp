@@ -57,7 +57,11 @@ void PopupShop::Init(PopupInfo info) {
 
 void ChipsPackCard::OnEnable() {
     const ProductDescription* pack = Managers::Products().GetCurrencyPack(Codename);
-    NameLabel->SetText(pack ? ProductListManager::GetNameLocalized(*pack) : std::string());
+    if (pack) {
+        ProductListManager::SayName(*NameLabel, *pack);
+    } else {
+        NameLabel->SetText(std::string());
+    }
     AmountLabel->SetText(pack ? std::to_string(pack->Chips) : "?");
 }
 

@@ -31,8 +31,8 @@ void SkinsStoreItem::Set(const ProductDescription& skin, const UserSkinsDTO* own
     _codename = skin.Codename;
     _installCallback = std::move(install);
     Owner().SetName(skin.Codename).SetActive(true);
-    Name->SetText(ProductListManager::GetNameLocalized(skin));
-    Description->SetText(ProductListManager::GetDescriptionLocalized(skin));
+    ProductListManager::SayName(*Name, skin);
+    ProductListManager::SayDescription(*Description, skin);
     if (const VirtualProduct* packaged = PackagedSkin(skin); packaged && Image)
         Image->SetSprite(Sprite::Art(packaged->Sprite));
 

@@ -25,8 +25,10 @@ void CardAnimation::PlayAnimation(const CardAnimationParams& animationParams) {
     const std::string_view name = animationParams.AnimationName;
     const bool putUnder = animationParams.TavikOption == TavikOption::PutUnder;
 
-    if (name == kMove || name == kRebuildHand) {
+    if (name == kMove) {
         PlayMove(animationParams);
+    } else if (name == kRebuildHand) {
+        PlayRebuildHand(animationParams);
     } else if (name == kDistribution) {
         PlayDistribution(animationParams);
     } else if (name == kDropOnAceFirst) {
@@ -95,6 +97,17 @@ void CardAnimation::PlayMove(const CardAnimationParams& params) {
     const auto move = params.IsLocal ? LocalMove : Move;
     ReplaceTimeline()
         .Append(move(Owner(), params.DestinationPosition, params.Duration))
+        .Delay(params.Delay)
+        .OnComplete(params.OnComplete);
+}
+
+void CardAnimation::PlayRebuildHand(const CardAnimationParams& params) {
+    Node& card = Owner();
+    const auto move = params.IsLocal ? LocalMove : Move;
+    ReplaceTimeline()
+        .Join(move(card, params.DestinationPosition, params.Duration))
+        .Join(Rotate(card, params.DestinationRotation, params.Duration))
+        .Join(Scale(card, params.DestinationScale, params.Duration))
         .Delay(params.Delay)
         .OnComplete(params.OnComplete);
 }

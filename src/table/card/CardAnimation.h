@@ -104,6 +104,8 @@ public:
 
 private:
     void PlayMove(const CardAnimationParams& params);
+    /// Back into its place in a hand: the position in the hand's row, upright and at the hand's scale.
+    void PlayRebuildHand(const CardAnimationParams& params);
     void PlayDistribution(const CardAnimationParams& params);
     void PlayDropOnAceFirst(const CardAnimationParams& params);
     void PlayDropOnAce(const CardAnimationParams& params);

@@ -85,7 +85,7 @@ void DeckAnimation::DistributionOnAceStart(Anchor dealerAnchor, Action onComplet
 
 void DeckAnimation::DistributionOnAceEnd(Anchor dealerAnchor, Action onComplete) {
     KillAllAnimations();
-    const Vec2 exit = BeyondEdge(dealerAnchor, kOutOfSight, Owner().Position().XY());
+    const Vec2 exit = LeavingBy(dealerAnchor, kOutOfSight, Owner().Position().XY());
     NewTimeline()
         .Insert(1, Move(Owner(), WithZ(exit, kHoverDepth), kSlideSeconds))
         .Insert(1, cue::Sound("deck shuffle"))

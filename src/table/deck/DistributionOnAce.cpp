@@ -38,7 +38,7 @@ void DistributionOnAce::ReceiveCard(Card& card, Anchor dealerAnchor, Anchor dest
 }
 
 void DistributionOnAce::TakeCardsAway(float duration, float delay) {
-    const Vec3 exit = WithZ(BeyondEdge(_destinationAnchor, kExitMargin, Owner().Position().XY()), kExitDepth);
+    const Vec3 exit = WithZ(LeavingBy(_destinationAnchor, kExitMargin, Owner().Position().XY()), kExitDepth);
     AddTween(Play(Move(Owner(), exit, duration).Ease(ease::Smooth).Delay(delay))).OnComplete([this] {
         ReturnCardsToPool();
     });

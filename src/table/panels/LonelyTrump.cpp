@@ -16,6 +16,8 @@ constexpr float kFlightSeconds = 0.4f;
 constexpr float kLandingSeconds = 0.04f;
 /// Until the last trick has been swept away.
 constexpr float kLeavingDelay = 2.4f;
+/// How the marker lies as it sets off from each side; it turns upright on the way, the top seat's anticlockwise.
+constexpr BySide<float> kStartAngle{0, -90, -180, 90};
 
 }  // namespace
 
@@ -32,10 +34,10 @@ void LonelyTrump::PlayAnimationShow(CardSuit suit, Anchor anchor) {
 
     const Vec2 start = BeyondEdge(anchor, kOutside, {CameraScaler::SafeCenter(), 0});
     const Vec3 target = DefaultPosition->Position();
-    Container->SetPosition(WithZ(start, kFlightDepth)).SetEulerAngles({0, 0, kSideAngle[anchor]});
+    Container->SetPosition(WithZ(start, kFlightDepth)).SetEulerAngles({0, 0, kStartAngle[anchor]});
     _sequence = NewSequence()
                     .Append(Move(Container, WithZ(target.XY(), kFlightDepth), kFlightSeconds))
-                    .Join(Rotate(Container, {}, kFlightSeconds))
+                    .Join(Spin(Container, -kStartAngle[anchor], kFlightSeconds))
                     .Append(Move(Container, target, kLandingSeconds));
 }
 

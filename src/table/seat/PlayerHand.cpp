@@ -134,12 +134,12 @@ std::vector<RowPlace> PlayerHand::LayOutRow() const {
 
 void PlayerHand::Place(Card& card, Vec3 position, bool animated) {
     SetMeshState(card);
-    card.Owner().SetLocalScale(CardsScale).SetEulerAngles(kCardRotation[Anchor]);
     if (!animated) {
         card.CardAnimation->KillAllAnimations();
-        card.Owner().SetLocalPosition(position);
+        card.Owner().SetLocalPosition(position).SetLocalScale(CardsScale).SetEulerAngles(kCardRotation[Anchor]);
         return ShowShadow(card);
     }
+    // A card let go or sent back from the option panel eases back upright as it slides into its place.
     card.CardAnimation->PlayAnimation({
         .AnimationName = card_animation::kRebuildHand,
         .DestinationPosition = position,
@@ -147,7 +147,11 @@ void PlayerHand::Place(Card& card, Vec3 position, bool animated) {
         .DestinationRotation = kCardRotation[Anchor],
         .DestinationScale = CardsScale,
         .Duration = kRebuildSeconds,
-        .OnComplete = {*this, [this, &card] { ShowShadow(card); }},
+        .OnComplete = {*this,
+                       [this, &card] {
+                           ShowShadow(card);
+                           SetMeshState(card);
+                       }},
     });
 }
 

@@ -26,7 +26,8 @@ TEST_F(EndOfGame, ARecordThatLacksThePlayerStillLeadsBackToTheMenu) {
     Finish();
     Screen.Picture("podium-broken-record");
     EXPECT_TRUE(Log.Contains("no place for the player"));
-    EXPECT_EQ(Screen.Text("Podium/Place3"), "Cy") << "no rating is made up";
+    EXPECT_EQ(Screen.Text("Podium/Place4"), "Cy")
+        << "the player, without a place, stands last, and no rating is made up";
     EXPECT_FALSE(Screen.Sees("Podium/Progress"));
     Screen.Tap("Podium/ToMenu");
     Screen.Until("the table to close", [] { return !TavikGame::Instance(); });

@@ -13,6 +13,8 @@
 namespace tavik {
 namespace {
 
+constexpr std::string_view kUpdateGame = R"(gameplay:update_game {"message":"hello"})";
+
 std::string Listed(const Cards& cards, bool inOrder) {
     std::vector<std::string> ids;
     for (const auto& card : cards) ids.push_back(card->Value().Id + (card->IsValid() ? "!" : ""));
@@ -166,11 +168,48 @@ TEST(Snapshot, CommandsThatPointOutsideTheTableAreLoggedAndChangeNothing) {
     for (const Case& test : cases) {
         GameCommandDTO command = dealer.Engine.GetUpdateGame();
         test.Spoil(command);
+        table.TakeSent();
         const log::Capture log;
         (table.Game().*test.Apply)(command);
         EXPECT_TRUE(log.Contains(test.Fault)) << test.Fault << " is not in: " << log.Text();
         EXPECT_EQ(Describe(table.Game()), before) << test.Fault;
+        // The table has missed what the command should have said, unless it was only a chat message.
+        const bool asks = test.Apply != &TavikGame::ChatMessage;
+        EXPECT_EQ(table.TakeSent().size(), asks ? 1u : 0u) << test.Fault;
+
+        table.Game().UpdateGame(dealer.Engine.GetUpdateGame());
+        table.Screen.Wait(TavikGame::kFaultRetrySeconds);
     }
+}
+
+TEST(Snapshot, AServerThatKeepsSendingABadSnapshotIsAskedAgainOnlyEveryFewSeconds) {
+    OnlineTable table;
+    Dealer dealer(1, GameRules::Classic, true);
+    dealer.SkipToPlay();
+    GameCommandDTO sound = dealer.Engine.GetUpdateGame();
+    table.Game().UpdateGame(sound);
+    GameCommandDTO bad = sound;
+    bad.Players[2].Position = 9;
+    GameCommandDTO turn = dealer.Engine.GetWaitForHit();
+    turn.Orders.erase(3);
+    const auto asked = [&] { return std::ranges::count(table.TakeSent(), kUpdateGame); };
+    table.TakeSent();
+
+    // A turn that cannot be shown asks at once; bad replies, four for each wait, only once the wait is over.
+    table.Game().WaitForHit(turn);
+    EXPECT_EQ(asked(), 1);
+    for (int reply = 0; reply < 10; ++reply) {
+        table.Game().UpdateGame(bad);
+        table.Screen.Wait(TavikGame::kFaultRetrySeconds / 4);
+    }
+    EXPECT_EQ(asked(), 2);
+
+    // A sound snapshot ends it, and only a later fault asks again.
+    table.Game().UpdateGame(sound);
+    table.Screen.Wait(2 * TavikGame::kFaultRetrySeconds);
+    EXPECT_EQ(asked(), 0);
+    table.Game().UpdateGame(bad);
+    EXPECT_EQ(asked(), 1);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ struct HttpResponseResult;
 class HandleGuestIOS : public GuestForm {
 public:
     Ref<Node> Block;
-    /// Empties the keychain before each attempt.
+    /// Forgets every guest profile before each attempt.
     bool DeleteAllKeys = false;
     /// Shows the step that has been reached. May be empty.
     Ref<Label> DebugLabel;

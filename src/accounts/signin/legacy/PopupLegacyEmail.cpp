@@ -1,6 +1,7 @@
 #include "accounts/signin/legacy/PopupLegacyEmail.h"
 
 #include "accounts/session/AuthManager.h"
+#include "accounts/signin/NewAccounts.h"
 #include "core/Managers.h"
 #include "core/debug/TDebug.h"
 #include "engine/widgets/TextInput.h"
@@ -25,9 +26,9 @@ void PopupLegacyEmail::Awake() {
 void PopupLegacyEmail::Init(PopupInfo /*info*/) {
     AuthManager& auth = Managers::Auth();
     auth.Unsubscribe(*this);
-    auth.PassedAuthorization.Subscribe(*this, [this] {
+    auth.PassedAuthorization.Subscribe(*this, [this](const HttpResponseResult& result) {
         log::Info("PopupLegacyEmail. OnPassedAuthorization");
-        HideImmediately();  // another popup may follow
+        if (!LeavesSignInAsItIs(result)) HideImmediately();  // another popup may follow
     });
     auth.FailedAuthorization.Subscribe(*this, [this](const HttpResponseResult& result) {
         log::Info("PopupLegacyEmail. OnFailedAuthorization");
