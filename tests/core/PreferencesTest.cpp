@@ -120,11 +120,11 @@ TEST_F(Preferences, ADamagedRecordIsSetAsideAndStartsAfreshKeepingTheOtherKeys) 
 }
 
 TEST_F(Preferences, TheLanguageFollowsTheSystemUntilOneIsStored) {
-    // Georgian is kept only when the words are in it already; a Georgian desktop gets English.
+    // Only the desktop's language counts, not the words shown before; a Georgian desktop gets English.
     const std::tuple<std::string, std::string_view, TLanguage> systems[] = {{"uk", "English", TLanguage::Russian},
                                                                             {"ka", "English", TLanguage::English},
                                                                             {"de", "English", TLanguage::English},
-                                                                            {"de", "Georgian", TLanguage::Georgian}};
+                                                                            {"de", "Georgian", TLanguage::English}};
     for (const auto& [system, words, language] : systems) {
         game.Device->Language = system;
         game.Restart();

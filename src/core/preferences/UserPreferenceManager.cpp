@@ -78,10 +78,8 @@ Json NewRecord(int settingsVersion) {
     });
 }
 
-/// Georgian only when the words are already in it: a Georgian desktop starts in English, as every other one that does
-/// not read Russian.
+/// A desktop that reads Russian starts in Russian, and every other one, a Georgian one too, in English.
 TLanguage LanguageOfDevice() {
-    if (Localization::Current().Language() == NameOf(TLanguage::Georgian)) return TLanguage::Georgian;
     return Includes(kLanguagesThatReadRussian, App().Get<Device>().SystemLanguage()) ? TLanguage::Russian
                                                                                      : TLanguage::English;
 }
