@@ -10,8 +10,8 @@ namespace tavik {
 struct ServerVersion {
     std::string Version;
 
-    /// Empty when the reply has none.
-    explicit ServerVersion(const Json& reply) : Version(reply["data"].WithoutNulls()["version"].Text()) {}
+    /// "none" when the reply has none, or a null one.
+    explicit ServerVersion(const Json& reply) : Version(reply["data"].WithoutNulls()["version"].Text("none")) {}
 };
 
 struct LicenseTermsVersionVersion {

@@ -174,7 +174,8 @@ TEST_F(SignInJourney, WithoutTheServerOnlyAKnownProfileReachesTheMenu) {
     player.Restart();
     player.Wait(15);
     EXPECT_EQ(App().SceneName(), scenes::kStart);
-    EXPECT_EQ(player.Text("WaitsFor"), Words("Start/NoServer").Text()) << "the token check goes unanswered";
+    EXPECT_TRUE(player.Sees("WaitsFor") && player.Text("WaitsFor") == Words("Start/NoServer").Text())
+        << "the token check goes unanswered";
     World.Network().SetOffline(false);
     player.UntilScene(scenes::kMainMenu);
 }

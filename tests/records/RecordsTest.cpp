@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "records/DlcPack.h"
 #include "records/Rankings.h"
+#include "records/ServerMeta.h"
 #include "records/TSession.h"
 
 namespace tavik {
@@ -37,6 +38,15 @@ TEST(Session, StoresOnlyItsFirstFourFields) {
     const TSession session(Json::Parse(R"({"data": {"user_id": 7, "jwt": "t", "username": "Nino", "division": 3}})"));
     EXPECT_EQ(session.ToString(), R"({"data":{"user_id":"7","jwt":"t","ios_sub":"","avatar_thumb":""}})");
     EXPECT_EQ(TSession(Json::Parse(session.ToString())).Division, 1);
+}
+
+TEST(ServerMeta, AVersionThatIsNotGivenIsNone) {
+    for (const auto& [reply, version] : {std::pair{R"({"data": {"version": "2.1"}})", "2.1"},
+                                         {R"({"data": {"version": null}})", "none"},
+                                         {R"({"data": null})", "none"},
+                                         {"{}", "none"}}) {
+        EXPECT_EQ(ServerVersion(Json::Parse(reply)).Version, version) << reply;
+    }
 }
 
 TEST(Rankings, EntriesAreTextsRankedByTheirPlaceInTheList) {

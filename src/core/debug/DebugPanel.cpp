@@ -19,8 +19,8 @@ void ClientVersionLabel::Start() {
 
 void ServerVersionLabel::UpdateVersion() {
     const auto onReply = [this](const HttpResponseResult& /*result*/, const ServerVersion* server) {
-        // Until the server answers there is no version to show.
-        Label->SetText(server ? server->Version : "");
+        // Until the server names its version there is none to show.
+        Label->SetText(server && server->Version != "none" ? server->Version : "");
         if (!server) Invoke(&ServerVersionLabel::UpdateVersion, kVersionRetryDelay);
     };
     Managers::Http().GetVersion({*this, onReply});
