@@ -99,7 +99,9 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     if (!window) return EXIT_FAILURE;
     Display& display = app.Provide(std::move(window));
     display.SetIcon(Sprite::Art("brand/icon").ToPicture());
-    if (auto mixer = OpenDeviceMixer(Resources::Find("sounds").value_or(""))) app.Provide(std::move(mixer));
+    if (auto opened = OpenDeviceMixer(Resources::Find("sounds").value_or(""))) {
+        app.Polling.Subscribe(app, [&mixer = app.Provide(std::move(opened))] { mixer.Poll(); });
+    }
 
     const std::shared_ptr<Device> device = MakeDesktopDevice();
     device->StartLink = line.Link;
