@@ -191,12 +191,8 @@ TEST(DeviceMixerTest, SoundsHaveADeviceOfTheirOwnOnlyWhileTheyPlay) {
     const auto rest = std::chrono::milliseconds(300);
     const auto mixer = OpenDeviceMixer(Resources::Find("sounds").value(), rest);
     ASSERT_TRUE(mixer);
-    EXPECT_EQ(StreamsOf(address, 2), 2);
     mixer->Poll();
-    EXPECT_EQ(StreamsOf(address, 2), 2);
-    std::this_thread::sleep_for(rest * 1.5);
-    mixer->Poll();
-    EXPECT_EQ(StreamsOf(address, 1), 1) << "nothing has sounded for a while";
+    EXPECT_EQ(StreamsOf(address, 1), 1) << "nothing has sounded yet";
 
     const Mixer::Voice music = mixer->Play({"main menu music", Mixer::kMusicGroup}, 0);
     EXPECT_EQ(StreamsOf(address, 1), 1);

@@ -173,8 +173,12 @@ public:
     /// False without a device.
     bool Open() {
         if (!OpenMixerDevice(kMusicBufferFrames)) return false;
-        _soundsDeviceFailed = true;  // a system with one device is no fault, so the first try is not reported
-        if (OpenSoundsDevice()) return true;
+        // Whether the system gives a second device is seen at once, but it is opened for the first sound.
+        _soundsDeviceFailed = true;  // a system with one device is no fault, so this try is not reported
+        if (OpenSoundsDevice()) {
+            SDL_CloseAudioDevice(std::exchange(_soundsDevice, 0));
+            return true;
+        }
         log::Info("The sound device takes one stream at a time, so the music plays at the sounds' pace");
         Mix_CloseAudio();
         _oneDevice = true;

@@ -11,6 +11,6 @@ namespace tavik {
 /// Opens the sound device, to play the WAV files of `clipFolder`. Without a device it logs why and returns null. The
 /// sounds' own device closes when they have been silent for `soundsDeviceRest`, and opens again for the next.
 std::unique_ptr<Mixer> OpenDeviceMixer(std::filesystem::path clipFolder,
-                                       std::chrono::duration<double> soundsDeviceRest = std::chrono::seconds(10));
+                                       std::chrono::duration<double> soundsDeviceRest = std::chrono::seconds(3));
 
 }  // namespace tavik
