@@ -160,10 +160,11 @@ TEST(DeviceMixerTest, PlaysThePackagedClipsAndDoesWithoutADevice) {
     EXPECT_TRUE(mixer->IsPlaying(mixer->Play({menu}, menuLength - 1)));
 }
 
-/// The streams that the sound server plays, once they are `expected` or after a second.
+/// The streams that the sound server plays, once they are `expected` or after three seconds, as a stream that never
+/// started may take more than a second to close.
 long StreamsOf(const std::string& server, long expected) {
     long streams = -1;
-    for (int tries = 0; tries < 50 && streams != expected; ++tries) {
+    for (int tries = 0; tries < 150 && streams != expected; ++tries) {
         if (tries) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         const auto listing = ChildProcess::Start({"pactl", "--server", server, "list", "short", "sink-inputs"});
         if (!listing) return -1;
@@ -188,7 +189,7 @@ TEST(DeviceMixerTest, SoundsHaveADeviceOfTheirOwnOnlyWhileTheyPlay) {
     setenv("HOME", folder.Path().c_str(), true);
     setenv("PULSE_SERVER", address.c_str(), true);
     setenv("SDL_AUDIODRIVER", "pulseaudio", true);
-    const auto rest = std::chrono::milliseconds(300);
+    const auto rest = std::chrono::seconds(1);  // long enough for a loaded machine to poll well within it
     const auto mixer = OpenDeviceMixer(Resources::Find("sounds").value(), rest);
     ASSERT_TRUE(mixer);
     mixer->Poll();

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "base/Log.h"
@@ -165,6 +166,7 @@ public:
 
     ~DeviceMixer() override {
         if (_soundsDevice) SDL_CloseAudioDevice(_soundsDevice);
+        if (_closing.joinable()) _closing.join();
         Mix_HookMusic(nullptr, nullptr);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -172,15 +174,20 @@ public:
 
     /// False without a device.
     bool Open() {
-        if (!OpenMixerDevice(kMusicBufferFrames)) return false;
-        // Whether the system gives a second device is seen at once, but it is opened for the first sound.
+        // Whether the system gives a second device shows only while one is open. A device plays out what it holds
+        // before it closes, which for the music's long buffers takes a third of a second; so the sounds' device is
+        // opened first, and it is the one closed, off this thread unless everything is to play on one device.
         _soundsDeviceFailed = true;  // a system with one device is no fault, so this try is not reported
-        if (OpenSoundsDevice()) {
-            SDL_CloseAudioDevice(std::exchange(_soundsDevice, 0));
+        const bool sounds = OpenSoundsDevice();
+        const bool music = OpenMixerDevice(kMusicBufferFrames);
+        if (sounds && music) {
+            CloseSoundsDeviceAside();
             return true;
         }
+        if (sounds) SDL_CloseAudioDevice(std::exchange(_soundsDevice, 0));
+        if (!sounds && !music) return false;
+        if (music) Mix_CloseAudio();
         log::Info("The sound device takes one stream at a time, so the music plays at the sounds' pace");
-        Mix_CloseAudio();
         _oneDevice = true;
         return OpenMixerDevice(kSoundsBufferFrames);
     }
@@ -212,17 +219,18 @@ public:
     }
 
     void Poll() override {
-        SDL_AudioDeviceID idle = 0;
+        if (!_soundsDevice) return;
+        bool resting = false;
         {
             const std::scoped_lock lock(_mutex);
             const Steady::time_point now = Steady::now();
             for (const auto& [id, voice] : _voices) {
                 if (voice.device == Device::Sounds && !voice.IsOver()) _soundsLastHeard = now;
             }
-            if (now - _soundsLastHeard > _soundsDeviceRest) idle = std::exchange(_soundsDevice, 0);
+            resting = now - _soundsLastHeard > _soundsDeviceRest;
         }
-        // Its thread takes the lock while it plays.
-        if (idle) SDL_CloseAudioDevice(idle);
+        // Its thread takes the lock while it plays, until it has closed.
+        if (resting) CloseSoundsDeviceAside();
     }
 
     void Adjust(Voice voice, float volume, float pitch) override {
@@ -345,6 +353,13 @@ private:
         return true;
     }
 
+    /// A device plays out what it holds before it closes, and a stream that never started may wait on its server for
+    /// longer, so it is closed on a thread of its own; the game runs on, and a sound meanwhile opens another.
+    void CloseSoundsDeviceAside() {
+        if (_closing.joinable()) _closing.join();  // done long ago, as it comes after a rest
+        _closing = std::thread([device = std::exchange(_soundsDevice, 0)] { SDL_CloseAudioDevice(device); });
+    }
+
     template <Device kDevice>
     static void Fill(void* self, Uint8* stream, int bytes) {
         auto& mixer = *static_cast<DeviceMixer*>(self);
@@ -407,6 +422,7 @@ private:
     Voice _lastVoice = 0;
     Seconds _soundsDeviceRest;
     SDL_AudioDeviceID _soundsDevice = 0;
+    std::thread _closing;
     bool _oneDevice = false;
     bool _soundsDeviceFailed = false;
 
