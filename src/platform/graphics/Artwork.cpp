@@ -2,6 +2,8 @@
 
 #include <librsvg/rsvg.h>
 
+#include <charconv>
+#include <fstream>
 #include <map>
 
 #include "base/Json.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr const char* kCountryList = "/usr/share/iso-codes/json/iso_3166-1.json";
 constexpr const char* kFlagFolder = "/usr/share/iso-flags-png-320x240/";
 constexpr float kIconSize = 24;
+/// The root element of a drawing begins within so many bytes of its file.
+constexpr std::streamsize kHeadBytes = 4096;
 
 class BitmapArt final : public Artwork {
 public:
@@ -30,8 +34,50 @@ private:
     Picture _picture;
 };
 
-/// A parsed document takes far more memory than its file, and is seldom drawn more than once or twice, so it is kept
-/// only until its first drawing, or until the game rests before that, and read again for any later one.
+/// The value of a plain-number attribute of an element's opening tag, such as `width="512"`; none for any other form.
+std::optional<float> PlainNumber(std::string_view tag, std::string_view name) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (!std::isspace(static_cast<unsigned char>(tag[at - 1])) || !tag.substr(at + name.size()).starts_with("=\""))
+            continue;
+        const std::string_view value =
+            tag.substr(at + name.size() + 2, tag.find('"', at + name.size() + 2) - at - name.size() - 2);
+        float number = 0;
+        const auto [end, problem] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (problem != std::errc() || end != value.data() + value.size() || !(number > 0)) return std::nullopt;
+        return number;
+    }
+    return std::nullopt;
+}
+
+/// The size in pixels that a drawing's root element gives in plain numbers, read from the head of its file without
+/// parsing the document; none when the file says it in any other way, which only the whole document can answer.
+std::optional<Vec2> DeclaredSize(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::string head(kHeadBytes, '\0');
+    stream.read(head.data(), kHeadBytes);
+    head.resize(static_cast<std::size_t>(stream.gcount()));
+
+    std::string_view rest = head;
+    while (true) {
+        rest.remove_prefix(std::min(rest.find_first_not_of(" \t\r\n"), rest.size()));
+        if (!rest.starts_with("<?")) break;
+        const std::size_t end = rest.find("?>");
+        if (end == std::string_view::npos) return std::nullopt;
+        rest.remove_prefix(end + 2);
+    }
+    const std::size_t close = rest.find('>');
+    if (!rest.starts_with("<svg") || close == std::string_view::npos ||
+        !std::isspace(static_cast<unsigned char>(rest[4])))
+        return std::nullopt;
+    const std::string_view tag = rest.substr(0, close);
+    const std::optional<float> width = PlainNumber(tag, "width"), height = PlainNumber(tag, "height");
+    if (!width || !height) return std::nullopt;
+    return Vec2{*width, *height};
+}
+
+/// A parsed document takes far more memory than its file, and many pictures of a screen wait in popups that are seldom
+/// opened, so a drawing is read when it is first drawn, and again for any later drawing. One whose size only the
+/// parsed document tells keeps that until its first drawing, or until the game rests before that.
 class VectorArt final : public Artwork {
 public:
     using Document = Handle<RsvgHandle, g_object_unref>;
@@ -99,6 +145,7 @@ const std::map<std::string, std::filesystem::path>& FlagFiles() {
 std::unique_ptr<Artwork> Artwork::FromFile(const std::filesystem::path& file) {
     if (file.extension() != ".svg")
         return FromPicture(Picture::Decode(ReadWholeFile(file).value_or("")).value_or(Picture()));
+    if (const std::optional<Vec2> size = DeclaredSize(file)) return std::make_unique<VectorArt>(nullptr, file, *size);
 
     VectorArt::Document document(rsvg_handle_new_from_file(file.c_str(), nullptr));
     double width = 0, height = 0;
