@@ -4,7 +4,9 @@
 
 #include <charconv>
 #include <fstream>
+#include <future>
 #include <map>
+#include <thread>
 
 #include "base/Json.h"
 #include "base/Log.h"
@@ -19,6 +21,10 @@ namespace {
 constexpr const char* kCountryList = "/usr/share/iso-codes/json/iso_3166-1.json";
 constexpr const char* kFlagFolder = "/usr/share/iso-flags-png-320x240/";
 constexpr float kIconSize = 24;
+/// A drawing of more pixels than this is drawn in bands, each on a thread of its own: a screen's felt takes a third of
+/// a second on one.
+constexpr int kLeastBandedPixels = 1 << 19;
+constexpr int kMostBands = 8;
 /// The root element of a drawing begins within so many bytes of its file.
 constexpr std::streamsize kHeadBytes = 4096;
 
@@ -33,6 +39,12 @@ public:
 private:
     Picture _picture;
 };
+
+/// Into how many bands of rows a drawing of that size is best drawn.
+int BandsFor(int width, int height) {
+    if (width * height < kLeastBandedPixels) return 1;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(kMostBands, height));
+}
 
 /// The value of a plain-number attribute of an element's opening tag, such as `width="512"`; none for any other form.
 std::optional<float> PlainNumber(std::string_view tag, std::string_view name) {
@@ -87,22 +99,40 @@ public:
 
     Vec2 Size() const override { return _size; }
     Picture Render(int width, int height) const override {
-        const Document document =
-            _document ? std::move(_document) : Document(rsvg_handle_new_from_file(_file.c_str(), nullptr));
         Picture picture(width, height);
-        if (!document) {
-            log::Error("The drawing {} can no longer be read, so it stays blank", _file.string());
-            return picture;
+        const int bands = BandsFor(width, height);
+        // Each band reads its own document, as a parsed one must not be drawn by two threads at once.
+        std::vector<std::future<void>> others;
+        for (int band = 1; band < bands; ++band) {
+            others.push_back(std::async(std::launch::async, [this, &picture, band, bands] {
+                DrawRows(picture, picture.Height() * band / bands, picture.Height() * (band + 1) / bands, {});
+            }));
         }
-        const auto cairo = DrawOn(picture);
-        cairo_scale(cairo.get(), picture.Size().x / _size.x, picture.Size().y / _size.y);
-        const RsvgRectangle viewport{0, 0, _size.x, _size.y};
-        rsvg_handle_render_document(document.get(), cairo.get(), &viewport, nullptr);
+        DrawRows(picture, 0, picture.Height() / bands, std::exchange(_document, {}));
+        for (std::future<void>& band : others) band.get();
         return picture;
     }
     void LetGoOfParsedForm() const override { _document = {}; }
 
 private:
+    /// Draws rows `top` up to `bottom` of the whole drawing into the picture, with the document given or a new one.
+    void DrawRows(Picture& picture, int top, int bottom, Document document) const {
+        if (!document) document.reset(rsvg_handle_new_from_file(_file.c_str(), nullptr));
+        if (!document) {
+            log::Error("The drawing {} can no longer be read, so it stays blank", _file.string());
+            return;
+        }
+        auto* rows =
+            reinterpret_cast<unsigned char*>(picture.Pixels().subspan(std::size_t(top) * picture.Width()).data());
+        const Handle<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+            rows, CAIRO_FORMAT_ARGB32, picture.Width(), bottom - top, picture.Width() * 4));
+        const Handle<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+        cairo_translate(cairo.get(), 0, -top);
+        cairo_scale(cairo.get(), picture.Size().x / _size.x, picture.Size().y / _size.y);
+        const RsvgRectangle viewport{0, 0, _size.x, _size.y};
+        rsvg_handle_render_document(document.get(), cairo.get(), &viewport, nullptr);
+    }
+
     mutable Document _document;
     std::filesystem::path _file;
     Vec2 _size;
