@@ -55,15 +55,17 @@ void RunFrames(Application& app, Display& display) {
             memoryReturned = false;
             if (sceneDrawn != app.SceneName()) TDebug::Log("First frame of " + (sceneDrawn = app.SceneName()));
         }
-        // A little short of a frame, so that a display that waits for its refresh sets the pace.
-        std::this_thread::sleep_until(now + kFrame * 0.9);
-        if (now - lastDrawn > kPatience) {
+        if (now - lastDrawn <= kPatience) {
+            // A little short of a frame, so that a display that waits for its refresh sets the pace.
+            std::this_thread::sleep_until(now + kFrame * 0.9);
+        } else {
             if (!std::exchange(memoryReturned, true)) {
                 // What a scene or a deal let go of can go back to the system while nothing moves.
                 Sprite::LetGoOfUndrawn();
                 ReturnFreedMemory();
             }
-            const Span due = std::min(Span(app.SecondsUntilDue()), kLongestRest);
+            // Never sooner than the next frame, for what moves every frame without being drawn.
+            const Span due = std::clamp(Span(app.SecondsUntilDue()), kFrame * 0.9, kLongestRest);
             display.WaitForInput(Span(due - (Steady::now() - now)).count());
         }
     }
@@ -99,7 +101,9 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     if (!window) return EXIT_FAILURE;
     Display& display = app.Provide(std::move(window));
     display.SetIcon(Sprite::Art("brand/icon").ToPicture());
-    if (auto mixer = OpenDeviceMixer(Resources::Find("sounds").value_or(""))) app.Provide(std::move(mixer));
+    if (auto opened = OpenDeviceMixer(Resources::Find("sounds").value_or(""))) {
+        app.Polling.Subscribe(app, [&mixer = app.Provide(std::move(opened))] { mixer.Poll(); });
+    }
 
     const std::shared_ptr<Device> device = MakeDesktopDevice();
     device->StartLink = line.Link;

@@ -12,8 +12,10 @@
 #include "core/audio/SoundTrack.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "platform/Resources.h"
+#include "platform/device/ChildProcess.h"
 #include "platform/sound/DeviceMixer.h"
 #include "platform/sound/SilentMixer.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestGame.h"
 #include "support/TestView.h"
 
@@ -156,6 +158,58 @@ TEST(DeviceMixerTest, PlaysThePackagedClipsAndDoesWithoutADevice) {
     mixer->Stop(second);
     EXPECT_EQ(mixer->Length(menu), menuLength);
     EXPECT_TRUE(mixer->IsPlaying(mixer->Play({menu}, menuLength - 1)));
+}
+
+/// The streams that the sound server plays, once they are `expected` or after a second.
+long StreamsOf(const std::string& server, long expected) {
+    long streams = -1;
+    for (int tries = 0; tries < 50 && streams != expected; ++tries) {
+        if (tries) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto listing = ChildProcess::Start({"pactl", "--server", server, "list", "short", "sink-inputs"});
+        if (!listing) return -1;
+        while (!listing->HasEnded()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        streams = std::ranges::count(listing->Output(), '\n');
+    }
+    return streams;
+}
+
+TEST(DeviceMixerTest, SoundsHaveADeviceOfTheirOwnOnlyWhileTheyPlay) {
+    // A sound server of the test's own, with a sink that plays into nothing, as a desktop has one.
+    const TemporaryFolder folder;
+    const std::string socket = folder / "server";
+    const auto server = ChildProcess::Start({"pulseaudio", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=-1",
+                                             "-n", "-F", "/dev/null", "--load=module-null-sink",
+                                             "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+    if (!server) GTEST_SKIP() << "pulseaudio is not installed; .ci/run installs it";
+    for (int tries = 0; tries < 500 && !std::filesystem::exists(socket); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const std::string address = "unix:" + socket;
+    setenv("HOME", folder.Path().c_str(), true);
+    setenv("PULSE_SERVER", address.c_str(), true);
+    setenv("SDL_AUDIODRIVER", "pulseaudio", true);
+    const auto rest = std::chrono::milliseconds(300);
+    const auto mixer = OpenDeviceMixer(Resources::Find("sounds").value(), rest);
+    ASSERT_TRUE(mixer);
+    mixer->Poll();
+    EXPECT_EQ(StreamsOf(address, 1), 1) << "nothing has sounded yet";
+
+    const Mixer::Voice music = mixer->Play({"main menu music", Mixer::kMusicGroup}, 0);
+    EXPECT_EQ(StreamsOf(address, 1), 1);
+    const Mixer::Voice click = mixer->Play({"click", Mixer::kSoundsGroup}, 0);
+    EXPECT_EQ(StreamsOf(address, 2), 2);
+    EXPECT_TRUE(mixer->IsPlaying(click));
+    while (mixer->IsPlaying(click)) {  // as the frames poll it
+        mixer->Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    mixer->Poll();
+    EXPECT_EQ(StreamsOf(address, 2), 2) << "the click was heard only a moment ago";
+    std::this_thread::sleep_for(rest * 1.5);
+    mixer->Poll();
+    EXPECT_EQ(StreamsOf(address, 1), 1);
+    EXPECT_FALSE(mixer->IsPlaying(click));
+    EXPECT_TRUE(mixer->IsPlaying(music));
 }
 
 }  // namespace

@@ -10,8 +10,9 @@
 #include <unistd.h>
 
 /// Fontconfig keeps its caches behind offsets instead of pointers, where the checker cannot see that they are in use.
+/// The sound server's client library keeps one block for the life of the process, however often streams open.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so";
+    return "leak:libfontconfig.so\nleak:libpulse.so";
 }
 
 /// Libraries stay loaded: once the graphics driver is gone, what its own variables pointed to would look lost.

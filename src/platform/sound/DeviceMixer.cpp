@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -20,7 +21,11 @@ namespace tavik {
 namespace {
 
 constexpr int kFramesPerSecond = 44100;
-constexpr int kBufferFrames = 512;
+constexpr int kStereo = 2;
+/// Sounds answer the player's moves, so their device takes a little at a time and wakes about 90 times a second...
+constexpr int kSoundsBufferFrames = 512;
+/// ...while the music may start a few tenths of a second late, so its device wakes only about five times a second.
+constexpr int kMusicBufferFrames = 8192;
 /// A clip longer than this (the music) is read from its file as it plays, or else let go of while nothing plays it.
 constexpr std::size_t kLongestKeptFrames = 10 * kFramesPerSecond;
 constexpr std::size_t kStreamBlockFrames = 1 << 15;
@@ -146,17 +151,38 @@ std::vector<StoredFrame> ReadClip(const std::filesystem::path& file) {
 }
 
 /// SDL reads the clips and SDL2_mixer feeds the device. Its channels can neither seek nor change pitch, so the voices
-/// are added up here, on its thread.
+/// are added up here, on the devices' threads.
+///
+/// The music plays on SDL2_mixer's device, which takes long buffers and so wakes rarely; the sounds on a device of
+/// their own with short ones, which is open only while they play and for a while after. Where the system gives only
+/// one device at a time, everything plays on the mixer's, at the sounds' pace.
 class DeviceMixer final : public Mixer {
 public:
-    explicit DeviceMixer(std::filesystem::path clipFolder) : _clipFolder(std::move(clipFolder)) {
-        Mix_HookMusic(&DeviceMixer::Fill, this);
-    }
+    using Seconds = std::chrono::duration<double>;
+
+    DeviceMixer(std::filesystem::path clipFolder, Seconds soundsDeviceRest)
+        : _clipFolder(std::move(clipFolder)), _soundsDeviceRest(soundsDeviceRest) {}
 
     ~DeviceMixer() override {
+        if (_soundsDevice) SDL_CloseAudioDevice(_soundsDevice);
         Mix_HookMusic(nullptr, nullptr);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    /// False without a device.
+    bool Open() {
+        if (!OpenMixerDevice(kMusicBufferFrames)) return false;
+        // Whether the system gives a second device is seen at once, but it is opened for the first sound.
+        _soundsDeviceFailed = true;  // a system with one device is no fault, so this try is not reported
+        if (OpenSoundsDevice()) {
+            SDL_CloseAudioDevice(std::exchange(_soundsDevice, 0));
+            return true;
+        }
+        log::Info("The sound device takes one stream at a time, so the music plays at the sounds' pace");
+        Mix_CloseAudio();
+        _oneDevice = true;
+        return OpenMixerDevice(kSoundsBufferFrames);
     }
 
     float Length(const std::string& clip) override {
@@ -170,9 +196,12 @@ public:
         const bool isStreamed = streamed != _streams.end();
         if (frames.empty() && !isStreamed) return 0;
         auto reader = isStreamed ? std::make_shared<ClipReader>(streamed->second) : nullptr;
+        const Device device = playback.Group != kMusicGroup && OpenSoundsDevice() ? Device::Sounds : Device::Music;
         const std::scoped_lock lock(_mutex);
         std::erase_if(_voices, [](const auto& voice) { return voice.second.IsOver(); });
+        if (device == Device::Sounds) _soundsLastHeard = Steady::now();
         _voices[++_lastVoice] = {playback,
+                                 device,
                                  frames,
                                  std::move(reader),
                                  isStreamed ? streamed->second.frames : frames.size(),
@@ -180,6 +209,20 @@ public:
                                  GainOf(playback.Group)};
         LetGoOfIdleClips();
         return _lastVoice;
+    }
+
+    void Poll() override {
+        SDL_AudioDeviceID idle = 0;
+        {
+            const std::scoped_lock lock(_mutex);
+            const Steady::time_point now = Steady::now();
+            for (const auto& [id, voice] : _voices) {
+                if (voice.device == Device::Sounds && !voice.IsOver()) _soundsLastHeard = now;
+            }
+            if (now - _soundsLastHeard > _soundsDeviceRest) idle = std::exchange(_soundsDevice, 0);
+        }
+        // Its thread takes the lock while it plays.
+        if (idle) SDL_CloseAudioDevice(idle);
     }
 
     void Adjust(Voice voice, float volume, float pitch) override {
@@ -203,13 +246,18 @@ public:
     }
 
 private:
+    /// The devices that voices play on.
+    enum class Device { Music, Sounds };
+
     struct Sounding {
         Playback playback;
+        Device device;
         std::span<const StoredFrame> frames;
         std::shared_ptr<ClipReader> reader;  // in place of the frames, for a streamed clip
         std::size_t length;
         double position;  // in frames
         float groupGain;
+        std::optional<float> lastGain;  // where the last buffer ended, to glide from
 
         bool IsOver() const { return !playback.Loop && position >= static_cast<double>(length); }
         Frame At(std::size_t index) const { return reader ? reader->At(index) : frames[index].ToFrame(); }
@@ -218,21 +266,30 @@ private:
         }
 
         void AddTo(std::span<Frame> output) {
-            const float gain = playback.Volume * groupGain;
-            if (playback.Pitch == 1 && position == std::floor(position)) return AddInStep(output, gain);
-            for (Frame& frame : output) {
-                if (IsOver()) return;
+            // A change of volume glides over the buffer, which for the music is long enough to hear a step in.
+            const float gain = playback.Volume * groupGain, from = lastGain.value_or(gain);
+            lastGain = gain;
+            const Gain glide{from, (gain - from) / static_cast<float>(std::max<std::size_t>(output.size(), 1))};
+            if (playback.Pitch == 1 && position == std::floor(position)) return AddInStep(output, glide);
+            for (std::size_t i = 0; i < output.size() && !IsOver(); ++i) {
                 const auto whole = static_cast<std::size_t>(position);
                 const auto share = static_cast<float>(position - static_cast<double>(whole));
-                const Frame from = At(whole % length), to = At((whole + 1) % length);
-                frame.left += gain * std::lerp(from.left, to.left, share);
-                frame.right += gain * std::lerp(from.right, to.right, share);
+                const Frame before = At(whole % length), after = At((whole + 1) % length);
+                output[i].left += glide.At(i) * std::lerp(before.left, after.left, share);
+                output[i].right += glide.At(i) * std::lerp(before.right, after.right, share);
                 position += std::max(playback.Pitch, 0.0f);
             }
         }
 
+    private:
+        /// The gain at each frame of a buffer.
+        struct Gain {
+            float first, step;
+            float At(std::size_t frame) const { return first + step * static_cast<float>(frame + 1); }
+        };
+
         /// At its own pace, every frame falls on one of the clip's, so runs of them are added as they lie.
-        void AddInStep(std::span<Frame> output, float gain) {
+        void AddInStep(std::span<Frame> output, Gain glide) {
             auto whole = static_cast<std::size_t>(position);
             for (std::size_t done = 0; done < output.size() && (playback.Loop || whole < length);) {
                 const std::size_t index = whole % length;
@@ -241,8 +298,8 @@ private:
                 const std::size_t count = run.empty() ? wanted : run.size();  // what the file lacks is silence
                 for (std::size_t i = 0; i < run.size(); ++i) {
                     const Frame from = run[i].ToFrame();
-                    output[done + i].left += gain * from.left;
-                    output[done + i].right += gain * from.right;
+                    output[done + i].left += glide.At(done + i) * from.left;
+                    output[done + i].right += glide.At(done + i) * from.right;
                 }
                 whole += count;
                 done += count;
@@ -251,13 +308,53 @@ private:
         }
     };
 
+    using Steady = std::chrono::steady_clock;
+
+    bool OpenMixerDevice(int bufferFrames) {
+        constexpr int kNoFormatChanges = 0;
+        if (Mix_OpenAudioDevice(kFramesPerSecond, AUDIO_F32SYS, kStereo, bufferFrames, nullptr, kNoFormatChanges)) {
+            return false;
+        }
+        Mix_HookMusic(&DeviceMixer::Fill<Device::Music>, this);
+        return true;
+    }
+
+    /// False where there is no second device, and then the sounds play on the mixer's.
+    bool OpenSoundsDevice() {
+        if (_soundsDevice || _oneDevice) return _soundsDevice != 0;
+        SDL_AudioSpec wanted{.freq = kFramesPerSecond,
+                             .format = AUDIO_F32SYS,
+                             .channels = kStereo,
+                             .samples = kSoundsBufferFrames,
+                             .callback = &DeviceMixer::Fill<Device::Sounds>,
+                             .userdata = this};
+        constexpr int kOutput = 0, kNoChanges = 0;
+        _soundsDevice = SDL_OpenAudioDevice(nullptr, kOutput, &wanted, nullptr, kNoChanges);
+        if (!_soundsDevice) {
+            if (!std::exchange(_soundsDeviceFailed, true)) {
+                log::Warning("The sounds play late, as no second sound device opens: {}", SDL_GetError());
+            }
+            return false;
+        }
+        _soundsDeviceFailed = false;
+        {
+            const std::scoped_lock lock(_mutex);
+            _soundsLastHeard = Steady::now();
+        }
+        SDL_PauseAudioDevice(_soundsDevice, 0);
+        return true;
+    }
+
+    template <Device kDevice>
     static void Fill(void* self, Uint8* stream, int bytes) {
         auto& mixer = *static_cast<DeviceMixer*>(self);
         const std::span output(reinterpret_cast<Frame*>(stream), bytes / sizeof(Frame));
         std::ranges::fill(output, Frame{});
         const std::scoped_lock lock(mixer._mutex);
         if (mixer._held) return;
-        for (auto& [voice, sounding] : mixer._voices) sounding.AddTo(output);
+        for (auto& [voice, sounding] : mixer._voices) {
+            if (sounding.device == kDevice) sounding.AddTo(output);
+        }
         for (Frame& frame : output) frame = {std::clamp(frame.left, -1.0f, 1.0f), std::clamp(frame.right, -1.0f, 1.0f)};
     }
 
@@ -308,23 +405,26 @@ private:
     std::string _latestClip;
     std::map<std::string, StreamedClip> _streams;
     Voice _lastVoice = 0;
+    Seconds _soundsDeviceRest;
+    SDL_AudioDeviceID _soundsDevice = 0;
+    bool _oneDevice = false;
+    bool _soundsDeviceFailed = false;
 
     mutable std::mutex _mutex;  // guards what follows
     std::map<Voice, Sounding> _voices;
     bool _held = false;
+    Steady::time_point _soundsLastHeard;
 };
 
 }  // namespace
 
-std::unique_ptr<Mixer> OpenDeviceMixer(std::filesystem::path clipFolder) {
-    constexpr int kStereo = 2, kNoFormatChanges = 0;
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started &&
-        Mix_OpenAudioDevice(kFramesPerSecond, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, kNoFormatChanges) == 0) {
-        return std::make_unique<DeviceMixer>(std::move(clipFolder));
+std::unique_ptr<Mixer> OpenDeviceMixer(std::filesystem::path clipFolder,
+                                       std::chrono::duration<double> soundsDeviceRest) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        auto mixer = std::make_unique<DeviceMixer>(std::move(clipFolder), soundsDeviceRest);
+        if (mixer->Open()) return mixer;
     }
     log::Warning("There is no sound device, so the game is silent: {}", SDL_GetError());
-    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -7,7 +8,9 @@
 
 namespace tavik {
 
-/// Opens the sound device, to play the WAV files of `clipFolder`. Without a device it logs why and returns null.
-std::unique_ptr<Mixer> OpenDeviceMixer(std::filesystem::path clipFolder);
+/// Opens the sound device, to play the WAV files of `clipFolder`. Without a device it logs why and returns null. The
+/// sounds' own device closes when they have been silent for `soundsDeviceRest`, and opens again for the next.
+std::unique_ptr<Mixer> OpenDeviceMixer(std::filesystem::path clipFolder,
+                                       std::chrono::duration<double> soundsDeviceRest = std::chrono::seconds(3));
 
 }  // namespace tavik

@@ -41,6 +41,8 @@ public:
     virtual void Stop(Voice voice) = 0;
     /// Neither stopped nor at its end; a pause does not count.
     virtual bool IsPlaying(Voice voice) const = 0;
+    /// Called at the start of every frame, and at rest a few times a second: lets go of what has been idle a while.
+    virtual void Poll() {}
 
     /// Decibels; 0 until set.
     float Parameter(std::string_view name) const;
