@@ -46,19 +46,17 @@ int BandsFor(int width, int height) {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(kMostBands, height));
 }
 
-/// The value of a plain-number attribute of an element's opening tag, such as `width="512"`; none for any other form.
+/// The value of a plain-number attribute of an element's opening tag, such as ` width="512"`; none for any other form.
 std::optional<float> PlainNumber(std::string_view tag, std::string_view name) {
-    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-        if (!std::isspace(static_cast<unsigned char>(tag[at - 1])) || !tag.substr(at + name.size()).starts_with("=\""))
-            continue;
-        const std::string_view value =
-            tag.substr(at + name.size() + 2, tag.find('"', at + name.size() + 2) - at - name.size() - 2);
-        float number = 0;
-        const auto [end, problem] = std::from_chars(value.data(), value.data() + value.size(), number);
-        if (problem != std::errc() || end != value.data() + value.size() || !(number > 0)) return std::nullopt;
-        return number;
-    }
-    return std::nullopt;
+    const std::string key = fmt::format(" {}=\"", name);
+    const std::size_t at = tag.find(key);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::size_t start = at + key.size();
+    const std::string_view value = tag.substr(start, tag.find('"', start) - start);
+    float number = 0;
+    const auto [end, problem] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (problem != std::errc() || end != value.data() + value.size() || !(number > 0)) return std::nullopt;
+    return number;
 }
 
 /// The size in pixels that a drawing's root element gives in plain numbers, read from the head of its file without
