@@ -172,17 +172,15 @@ public:
 
     /// False without a device.
     bool Open() {
-        // Whether the system gives a second device shows only while one is open. The sounds' device, with its short
-        // buffer, closes at once, and the music's only after its long one has played out, which would hold up the
-        // first frame; so the sounds' is opened first, and it is the one closed.
+        if (!OpenMixerDevice(kMusicBufferFrames)) return false;
+        // Whether the system gives a second device is seen at once, but it is opened for the first sound.
         _soundsDeviceFailed = true;  // a system with one device is no fault, so this try is not reported
-        const bool sounds = OpenSoundsDevice();
-        const bool music = OpenMixerDevice(kMusicBufferFrames);
-        if (sounds) SDL_CloseAudioDevice(std::exchange(_soundsDevice, 0));
-        if (sounds && music) return true;
-        if (!sounds && !music) return false;
-        if (music) Mix_CloseAudio();
+        if (OpenSoundsDevice()) {
+            SDL_CloseAudioDevice(std::exchange(_soundsDevice, 0));
+            return true;
+        }
         log::Info("The sound device takes one stream at a time, so the music plays at the sounds' pace");
+        Mix_CloseAudio();
         _oneDevice = true;
         return OpenMixerDevice(kSoundsBufferFrames);
     }
