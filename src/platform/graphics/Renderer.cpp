@@ -1,5 +1,6 @@
 #include "platform/graphics/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavik {
@@ -37,12 +38,24 @@ Vec2 Renderer::OutputSize() const {
 }
 
 void Renderer::Present(const DrawList& list, Vec2 corner) {
-    DrawFrame(list);
-    SDL_SetRenderTarget(_renderer.get(), nullptr);
-    SDL_RenderClear(_renderer.get());
-    const SDL_Rect place{static_cast<int>(corner.x), static_cast<int>(corner.y), _width, _height};
-    SDL_SetTextureBlendMode(Level(0), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(_renderer.get(), Level(0), nullptr, &place);
+    const SDL_Rect place{static_cast<int>(corner.x), static_cast<int>(corner.y), list.Width, list.Height};
+    if (std::ranges::any_of(list.Batches, [](const DrawList::Batch& batch) { return batch.BlurSteps > 0; })) {
+        // A blur reads what is drawn under it, so such a frame is drawn on a texture first.
+        DrawFrame(list);
+        SDL_SetRenderTarget(_renderer.get(), nullptr);
+        SDL_RenderClear(_renderer.get());
+        SDL_SetTextureBlendMode(Level(0), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer.get(), Level(0), nullptr, &place);
+    } else {
+        // A frame as large as the screen is not kept for the blur that no longer shows.
+        _levels.clear();
+        SDL_SetRenderTarget(_renderer.get(), nullptr);
+        SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(_renderer.get());
+        SDL_RenderSetViewport(_renderer.get(), &place);
+        DrawBatches(list);
+        SDL_RenderSetViewport(_renderer.get(), nullptr);
+    }
     SDL_RenderPresent(_renderer.get());
 }
 
@@ -62,7 +75,6 @@ void Renderer::ForgetTextures() {
 }
 
 void Renderer::DrawFrame(const DrawList& list) {
-    std::erase_if(_textures, [](const auto& texture) { return texture.first.expired(); });
     if (_width != list.Width || _height != list.Height) _levels.clear();
     _width = list.Width;
     _height = list.Height;
@@ -70,6 +82,11 @@ void Renderer::DrawFrame(const DrawList& list) {
     SDL_SetRenderTarget(_renderer.get(), Level(0));
     SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(_renderer.get());
+    DrawBatches(list);
+}
+
+void Renderer::DrawBatches(const DrawList& list) {
+    std::erase_if(_textures, [](const auto& texture) { return texture.first.expired(); });
     for (const DrawList::Batch& batch : list.Batches) DrawBatch(batch);
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
 }

@@ -26,7 +26,10 @@ public:
 private:
     using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
 
+    /// On a texture of the frame's size, which a blur can read.
     void DrawFrame(const DrawList& list);
+    /// On the current target, within its viewport.
+    void DrawBatches(const DrawList& list);
     void DrawBatch(const DrawList::Batch& batch);
     SDL_Texture* TextureOf(const std::shared_ptr<const TextureSource>& source);
     SDL_Texture* BlurFrame(int steps);
