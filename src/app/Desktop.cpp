@@ -3,6 +3,7 @@
 #include <locale>
 #include <thread>
 
+#include "accounts/startup/AuthStarter.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "base/Crypto.h"
@@ -11,7 +12,6 @@
 #include "core/debug/TDebug.h"
 #include "core/device/QualityManager.h"
 #include "core/scenes/TScenesManager.h"
-#include "core/ui/kit/Pieces.h"
 #include "engine/Application.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Screen.h"
@@ -95,8 +95,8 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     AdoptUsersNumberFormat();
     Application app(SecureRandom(), std::chrono::floor<DateTime::duration>(std::chrono::system_clock::now()));
     if (line.Size) Screen::Current().SetSize(*line.Size);
-    // The felt behind the first screen takes the longest to draw, so it is drawn while the window opens.
-    ui::PrepareFelt(Screen::Current().Size());
+    // The first screen's largest pictures take long to draw, so they are drawn while the window opens.
+    PrepareStartScreen();
     std::unique_ptr<Display> window = Display::OpenWindow("Tavik");
     if (!window) return EXIT_FAILURE;
     Display& display = app.Provide(std::move(window));

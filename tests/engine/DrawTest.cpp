@@ -20,6 +20,8 @@
 #include "platform/graphics/Artwork.h"
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/Window.h"
+#include "platform/storage/Files.h"
+#include "support/TemporaryFolder.h"
 
 namespace tavik {
 namespace {
@@ -234,6 +236,42 @@ TEST_F(DrawTest, ADrawingLetGoOfAtRestIsReadAgainForItsFirstDrawing) {
         Artwork::FromFile(*file)->Render(static_cast<int>(icon.Size().x), static_cast<int>(icon.Size().y));
     EXPECT_EQ(icon.ToPicture(), fresh);
     EXPECT_NE(fresh, Picture(fresh.Width(), fresh.Height()));
+}
+
+TEST(ArtworkTest, TakesItsSizeFromTheRootElementAndReadsTheRestWhenDrawn) {
+    const TemporaryFolder folder;
+    log::Capture logged;
+    const auto drawing = [&folder](std::string_view name, std::string_view text) {
+        ReplaceFile(folder / name, text);
+        return Artwork::FromFile(folder / name);
+    };
+    // Top half red; the lower right quarter blue.
+    const std::string halves = R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" width="200" height="100">
+        <rect width="200" height="50" fill="#F00"/><rect x="100" y="50" width="100" height="50" fill="#00F"/></svg>)";
+    const auto plain = drawing("plain.svg", halves);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->Size(), Vec2(200, 100));
+    // Large enough to be drawn in bands: each lands where it belongs.
+    const Picture large = plain->Render(2000, 1000);
+    for (const int y : {0, 240, 499}) EXPECT_EQ(large.At(1500, y), kRed) << y;
+    for (const int y : {500, 760, 999}) {
+        EXPECT_EQ(large.At(500, y), kClear) << y;
+        EXPECT_EQ(large.At(1500, y), kBlue) << y;
+    }
+    EXPECT_EQ(plain->Render(2000, 1000), large);
+
+    // A size in other units is left to the whole document.
+    const auto millimetres = drawing("mm.svg", R"(<?xml version="1.0"?>
+        <svg xmlns="http://www.w3.org/2000/svg" width="50.8mm" height="25.4mm" viewBox="0 0 200 100"/>)");
+    ASSERT_TRUE(millimetres);
+    EXPECT_EQ(millimetres->Size(), Vec2(180, 90));  // at the drawing library's 90 dots an inch
+    EXPECT_FALSE(drawing("nothing.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="0" height="1"/>)"));
+
+    // Damage past the root element shows once it is drawn, as a blank picture.
+    const auto damaged = drawing("damaged.svg", halves.substr(0, 120));
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(damaged->Render(20, 10), Picture(20, 10));
+    EXPECT_TRUE(logged.Contains("can no longer be read"));
 }
 
 TEST(PictureTest, SurvivesEncodingAndRefusesWhatIsDamagedOrHuge) {

@@ -54,5 +54,8 @@ private:
 
 /// Fills a canvas with the start scene.
 AuthStarter& BuildStartScreen(Node& canvas);
+/// Starts drawing the start screen's largest pictures for the current screen, before there is a window to measure, so
+/// that its first frame does not wait for them.
+void PrepareStartScreen();
 
 }  // namespace tavik

@@ -5,11 +5,21 @@
 #include "core/debug/DebugPanel.h"
 #include "core/ui/Kit.h"
 #include "engine/Application.h"
+#include "engine/draw/Screen.h"
+#include "engine/draw/Sprite.h"
 
 namespace tavik {
 namespace {
 
 constexpr float kBarWidth = 560;
+
+struct BrandArt {
+    std::string_view Name;
+    Vec2 Size;
+};
+
+/// The brand's pictures above the progress bar, which take the longest to draw after the felt.
+constexpr BrandArt kBrand[] = {{"brand/splash", {512, 416}}, {"brand/wordmark", {396, 108}}};
 
 void BuildProgress(Node& parent, AuthStarter& starter) {
     Node& column = ui::Sized(ui::Column(parent, {.Gap = 12}), {kBarWidth, 0});
@@ -57,12 +67,24 @@ PopupUpdateClient& BuildUpdateClientPopup(Node& canvas) {
     return update;
 }
 
+void PrepareStartScreen() {
+    const Screen& screen = Screen::Current();
+    ui::PrepareFelt(screen.Size());
+    // The start screen's canvas is laid out in the menu's units.
+    const float pixelsPerUnit = screen.Size().y / screen.SizeIn(Screen::kMenuUnits).y;
+    for (const auto [name, size] : kBrand) {
+        const Sprite art = Sprite::Art(name);
+        const Vec2 natural = art.Size();
+        if (natural.x <= 0 || natural.y <= 0) continue;
+        art.PrepareInBackground(natural * std::min(size.x / natural.x, size.y / natural.y) * pixelsPerUnit);
+    }
+}
+
 AuthStarter& BuildStartScreen(Node& canvas) {
     ui::Felt(canvas);
     Node& screen = ui::Stretched(ui::Column(canvas, {.Gap = 0, .Along = Align::Center, .Across = Align::Center}));
     auto& starter = screen.SetName("Start").Add<AuthStarter>();
-    ui::Art(screen, "brand/splash", {512, 416});
-    ui::Art(screen, "brand/wordmark", {396, 108});
+    for (const auto [name, size] : kBrand) ui::Art(screen, name, size);
     screen.AddChild().SetSize({1, theme::kMargin});
     BuildProgress(screen, starter);
     ui::At(BuildVersionLabels(canvas), align::BottomRight, {-theme::kGap, 12});

@@ -2,7 +2,11 @@
 
 #include <librsvg/rsvg.h>
 
+#include <charconv>
+#include <fstream>
+#include <future>
 #include <map>
+#include <thread>
 
 #include "base/Json.h"
 #include "base/Log.h"
@@ -17,6 +21,12 @@ namespace {
 constexpr const char* kCountryList = "/usr/share/iso-codes/json/iso_3166-1.json";
 constexpr const char* kFlagFolder = "/usr/share/iso-flags-png-320x240/";
 constexpr float kIconSize = 24;
+/// A drawing of more pixels than this is drawn in bands, each on a thread of its own: a screen's felt takes a third of
+/// a second on one.
+constexpr int kLeastBandedPixels = 1 << 19;
+constexpr int kMostBands = 8;
+/// The root element of a drawing begins within so many bytes of its file.
+constexpr std::streamsize kHeadBytes = 4096;
 
 class BitmapArt final : public Artwork {
 public:
@@ -30,8 +40,54 @@ private:
     Picture _picture;
 };
 
-/// A parsed document takes far more memory than its file, and is seldom drawn more than once or twice, so it is kept
-/// only until its first drawing, or until the game rests before that, and read again for any later one.
+/// Into how many bands of rows a drawing of that size is best drawn.
+int BandsFor(int width, int height) {
+    if (width * height < kLeastBandedPixels) return 1;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(kMostBands, height));
+}
+
+/// The value of a plain-number attribute of an element's opening tag, such as ` width="512"`; none for any other form.
+std::optional<float> PlainNumber(std::string_view tag, std::string_view name) {
+    const std::string key = fmt::format(" {}=\"", name);
+    const std::size_t at = tag.find(key);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::size_t start = at + key.size();
+    const std::string_view value = tag.substr(start, tag.find('"', start) - start);
+    float number = 0;
+    const auto [end, problem] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (problem != std::errc() || end != value.data() + value.size() || !(number > 0)) return std::nullopt;
+    return number;
+}
+
+/// The size in pixels that a drawing's root element gives in plain numbers, read from the head of its file without
+/// parsing the document; none when the file says it in any other way, which only the whole document can answer.
+std::optional<Vec2> DeclaredSize(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::string head(kHeadBytes, '\0');
+    stream.read(head.data(), kHeadBytes);
+    head.resize(static_cast<std::size_t>(stream.gcount()));
+
+    std::string_view rest = head;
+    while (true) {
+        rest.remove_prefix(std::min(rest.find_first_not_of(" \t\r\n"), rest.size()));
+        if (!rest.starts_with("<?")) break;
+        const std::size_t end = rest.find("?>");
+        if (end == std::string_view::npos) return std::nullopt;
+        rest.remove_prefix(end + 2);
+    }
+    const std::size_t close = rest.find('>');
+    if (!rest.starts_with("<svg") || close == std::string_view::npos ||
+        !std::isspace(static_cast<unsigned char>(rest[4])))
+        return std::nullopt;
+    const std::string_view tag = rest.substr(0, close);
+    const std::optional<float> width = PlainNumber(tag, "width"), height = PlainNumber(tag, "height");
+    if (!width || !height) return std::nullopt;
+    return Vec2{*width, *height};
+}
+
+/// A parsed document takes far more memory than its file, and many pictures of a screen wait in popups that are seldom
+/// opened, so a drawing is read when it is first drawn, and again for any later drawing. One whose size only the
+/// parsed document tells keeps that until its first drawing, or until the game rests before that.
 class VectorArt final : public Artwork {
 public:
     using Document = Handle<RsvgHandle, g_object_unref>;
@@ -41,22 +97,40 @@ public:
 
     Vec2 Size() const override { return _size; }
     Picture Render(int width, int height) const override {
-        const Document document =
-            _document ? std::move(_document) : Document(rsvg_handle_new_from_file(_file.c_str(), nullptr));
         Picture picture(width, height);
-        if (!document) {
-            log::Error("The drawing {} can no longer be read, so it stays blank", _file.string());
-            return picture;
+        const int bands = BandsFor(width, height);
+        // Each band reads its own document, as a parsed one must not be drawn by two threads at once.
+        std::vector<std::future<void>> others;
+        for (int band = 1; band < bands; ++band) {
+            others.push_back(std::async(std::launch::async, [this, &picture, band, bands] {
+                DrawRows(picture, picture.Height() * band / bands, picture.Height() * (band + 1) / bands, {});
+            }));
         }
-        const auto cairo = DrawOn(picture);
-        cairo_scale(cairo.get(), picture.Size().x / _size.x, picture.Size().y / _size.y);
-        const RsvgRectangle viewport{0, 0, _size.x, _size.y};
-        rsvg_handle_render_document(document.get(), cairo.get(), &viewport, nullptr);
+        DrawRows(picture, 0, picture.Height() / bands, std::exchange(_document, {}));
+        for (std::future<void>& band : others) band.get();
         return picture;
     }
     void LetGoOfParsedForm() const override { _document = {}; }
 
 private:
+    /// Draws rows `top` up to `bottom` of the whole drawing into the picture, with the document given or a new one.
+    void DrawRows(Picture& picture, int top, int bottom, Document document) const {
+        if (!document) document.reset(rsvg_handle_new_from_file(_file.c_str(), nullptr));
+        if (!document) {
+            log::Error("The drawing {} can no longer be read, so it stays blank", _file.string());
+            return;
+        }
+        auto* rows =
+            reinterpret_cast<unsigned char*>(picture.Pixels().subspan(std::size_t(top) * picture.Width()).data());
+        const Handle<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+            rows, CAIRO_FORMAT_ARGB32, picture.Width(), bottom - top, picture.Width() * 4));
+        const Handle<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+        cairo_translate(cairo.get(), 0, -top);
+        cairo_scale(cairo.get(), picture.Size().x / _size.x, picture.Size().y / _size.y);
+        const RsvgRectangle viewport{0, 0, _size.x, _size.y};
+        rsvg_handle_render_document(document.get(), cairo.get(), &viewport, nullptr);
+    }
+
     mutable Document _document;
     std::filesystem::path _file;
     Vec2 _size;
@@ -99,6 +173,7 @@ const std::map<std::string, std::filesystem::path>& FlagFiles() {
 std::unique_ptr<Artwork> Artwork::FromFile(const std::filesystem::path& file) {
     if (file.extension() != ".svg")
         return FromPicture(Picture::Decode(ReadWholeFile(file).value_or("")).value_or(Picture()));
+    if (const std::optional<Vec2> size = DeclaredSize(file)) return std::make_unique<VectorArt>(nullptr, file, *size);
 
     VectorArt::Document document(rsvg_handle_new_from_file(file.c_str(), nullptr));
     double width = 0, height = 0;
