@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "platform/MainLoop.h"
 
 namespace tavik {
 namespace {
@@ -373,6 +374,7 @@ private:
             _soundsLastHeard = Steady::now();
         }
         SDL_PauseAudioDevice(_soundsDevice, 0);
+        WakeMainLoop();  // which polls the mixer then, and so learns when to close the device, even at rest
         return true;
     }
 
