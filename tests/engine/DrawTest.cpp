@@ -206,6 +206,29 @@ TEST_F(DrawTest, PixelsPreparedAheadOrMadeAgainAreThoseMadeOnTheSpot) {
     EXPECT_GT(felt.Rasterize({300, 180}, 1).Texture->Size().x, 300);
 }
 
+TEST_F(DrawTest, ACloseUpIsDrawnFromTheNearestSizeUntilItsPixelsAreReadyAndIsLetGoOfAfter) {
+    const Sprite felt = Sprite::Art("tables/backdrop");
+    const Vec2 resting{420, 255};
+    const Sprite::Raster usual = felt.Rasterize(resting, 0.5f);
+    ASSERT_TRUE(usual.Texture);
+
+    felt.PrepareInBackground(resting, 1.1f);
+    Sprite::Raster closeUp = felt.Rasterize(resting, 1.1f);
+    for (int tries = 0; closeUp.Texture == usual.Texture && tries < 1000; ++tries) {
+        EXPECT_TRUE(app.TakeNeedsDrawing()) << "drawn again once the close-up is ready";
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        closeUp = felt.Rasterize(resting, 1.1f);
+    }
+    ASSERT_TRUE(closeUp.Texture);
+    EXPECT_GT(closeUp.Texture->Size().x, usual.Texture->Size().x);
+
+    felt.LetGoOfSharperThan(resting, 0.5f);
+    EXPECT_EQ(felt.Rasterize(resting, 0.5f).Texture, usual.Texture);
+    const std::weak_ptr<const TextureSource> letGo = closeUp.Texture;
+    closeUp = {};
+    EXPECT_TRUE(letGo.expired());
+}
+
 TEST_F(DrawTest, ACanvasFollowsTheScreenWhenItChangesShape) {
     Node& menu = app.Root().AddChild().Add<Canvas>().Owner();
     Screen::Current().SetSize({1024, 740});

@@ -150,9 +150,24 @@ void Sprite::Preload(Vec2 size, float scale) const {
     if (const auto* display = App().Find<Display>()) Rasterize(size * display->PixelsPerWorldUnit(), scale);
 }
 
-void Sprite::PrepareInBackground(Vec2 restingPixels) const {
+void Sprite::PreloadInBackground(Vec2 size, float scale) const {
+    if (const auto* display = App().Find<Display>()) PrepareInBackground(size * display->PixelsPerWorldUnit(), scale);
+}
+
+void Sprite::LetGoOfSharperThan(Vec2 restingPixels, float zoom) const {
+    if (!_source) return;
+    const Vec2 kept = RasterSize(restingPixels, zoom, *_source->artwork) + Vec2{2, 2};
+    std::erase_if(_source->rasters, [kept](const auto& raster) { return raster->Size().x > kept.x; });
+    // Pixels made for a close-up that never came are dropped once they are done.
+    if (_source->pending.valid() && _source->pendingSize.x + 2 > kept.x &&
+        _source->pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        _source->pending = {};
+    }
+}
+
+void Sprite::PrepareInBackground(Vec2 restingPixels, float zoom) const {
     if (!_source || _source->pending.valid()) return;
-    const Vec2 size = RasterSize(restingPixels, 1, *_source->artwork);
+    const Vec2 size = RasterSize(restingPixels, zoom, *_source->artwork);
     if (std::ranges::find(_source->rasters, size + Vec2{2, 2}, &TextureSource::Size) != _source->rasters.end()) return;
     _source->pendingSize = size;
     _source->pending = std::async(std::launch::async, [artwork = _source->artwork, size] {
@@ -168,10 +183,11 @@ Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
     auto& rasters = _source->rasters;
     auto raster = std::ranges::find(rasters, padded, &TextureSource::Size);
     if (raster == rasters.end()) {
-        // The screen goes on without the picture, and looks again at the next frame.
+        // The screen goes on with the nearest size there is, or without the picture, and looks again at the next
+        // frame.
         if (_source->IsMaking(size)) {
             App().Invalidate();
-            return {};
+            return Nearest(padded);
         }
         if (rasters.size() == kMostRasters) rasters.pop_back();
         const auto make = [artwork = _source->artwork, width = static_cast<int>(size.x),
@@ -184,7 +200,20 @@ Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
         raster = rasters.insert(rasters.end(), std::make_shared<const TextureSource>(std::move(picture), make));
     }
     std::rotate(rasters.begin(), raster, raster + 1);
-    return {rasters.front(), {1 / padded.x, 1 / padded.y, size.x / padded.x, size.y / padded.y}};
+    return Framed(rasters.front());
+}
+
+Sprite::Raster Sprite::Nearest(Vec2 padded) const {
+    const auto& rasters = _source->rasters;
+    const auto nearest = std::ranges::min_element(
+        rasters, {}, [padded](const auto& raster) { return std::abs(raster->Size().x - padded.x); });
+    return nearest == rasters.end() ? Raster{} : Framed(*nearest);
+}
+
+Sprite::Raster Sprite::Framed(std::shared_ptr<const TextureSource> texture) {
+    const Vec2 padded = texture->Size();
+    const Vec2 size = padded - Vec2{2, 2};
+    return {std::move(texture), {1 / padded.x, 1 / padded.y, size.x / padded.x, size.y / padded.y}};
 }
 
 }  // namespace tavik

@@ -55,9 +55,16 @@ public:
     /// Makes the pixels for a node of this size and scale in the world now, so that the first drawing does not stall.
     /// Does nothing without a window.
     void Preload(Vec2 size, float scale = 1) const;
-    /// Starts making the pixels that `Rasterize(restingPixels, 1)` will want, on another thread, for a large picture
-    /// that is needed before there is a window to measure. Until they are ready, that size has no raster.
-    void PrepareInBackground(Vec2 restingPixels) const;
+    /// As `Preload`, on another thread, for a size that is drawn only now and then. Until the pixels are ready the
+    /// sprite is drawn from the nearest size it has.
+    void PreloadInBackground(Vec2 size, float scale = 1) const;
+    /// Lets go of the pixels made for anything larger than `Rasterize(restingPixels, zoom)` wants, once a close-up
+    /// is over.
+    void LetGoOfSharperThan(Vec2 restingPixels, float zoom) const;
+    /// Starts making the pixels that `Rasterize(restingPixels, zoom)` will want, on another thread, for a large
+    /// picture that is needed before there is a window to measure. Until they are ready, that size is drawn from the
+    /// nearest raster made before, or not at all.
+    void PrepareInBackground(Vec2 restingPixels, float zoom = 1) const;
     /// Pixels for a sprite that covers `restingPixels` when it is not scaled, and is scaled by `zoom` now. Without a
     /// texture while those pixels are still being made elsewhere.
     Raster Rasterize(Vec2 restingPixels, float zoom) const;
@@ -65,6 +72,10 @@ public:
 private:
     struct Source;
     Sprite(std::unique_ptr<Artwork> artwork, std::string name);
+    /// The raster made before that is nearest in size to a padded one, while that one is being made.
+    Raster Nearest(Vec2 padded) const;
+    /// A raster of the whole texture but its clear border.
+    static Raster Framed(std::shared_ptr<const TextureSource> texture);
     template <class Load>
     static Sprite Cached(std::string_view kind, std::string_view name, Load load);
 

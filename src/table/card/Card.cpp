@@ -93,7 +93,16 @@ Sprite Card::FindSprite(std::string_view code) const {
     return Atlas->GetSprite(code);
 }
 
+void Card::PrepareCloseUp() const {
+    if (_value && Atlas) Atlas->PrepareCloseUp(_value->GetCode());
+}
+
+void Card::LetGoOfCloseUp() const {
+    if (_value && Atlas) Atlas->LetGoOfCloseUp(_value->GetCode());
+}
+
 void Card::SetDefaultState() {
+    LetGoOfCloseUp();
     SetOpened(false);
     SetValid(false);
     SetHitTime(false);

@@ -23,6 +23,8 @@ inline constexpr std::string_view kCardTag = "Card";
 inline constexpr Vec2 kCardSize{180, 265};
 inline constexpr float kHandCardScale = 0.547f;
 inline constexpr float kTableCardScale = 0.52f;
+/// At the top of another seat's throw.
+inline constexpr float kCloseUpScale = 1.1f;
 
 /// One card on the screen, wherever it lies. Cards are pooled: `Take` one, and `ReturnToPool` when done with it.
 ///
@@ -69,6 +71,10 @@ public:
     void MadeTransparent(bool value);
     void UpdateCardSprite();
     Sprite FindSprite(std::string_view code) const;
+    /// Starts making the face's pixels for a close-up, where the card is drawn larger than in a hand or on the table.
+    void PrepareCloseUp() const;
+    /// Lets go of them; the card is back to its usual size. A default state lets go of them too.
+    void LetGoOfCloseUp() const;
     void SetDefaultState();
     /// Plays the card, if it is open and may be played.
     void TryHit();

@@ -69,6 +69,7 @@ void CardAnimation::PlayDistribution(const CardAnimationParams& params) {
 }
 
 void CardAnimation::PlayDropOnAceFirst(const CardAnimationParams& params) {
+    Card->PrepareCloseUp();
     Node& card = Owner();
     const Anchor side = params.StartAnchor;
     const Swing& swing = kFirstCardSwing[side];
@@ -100,6 +101,7 @@ void CardAnimation::PlayDropOnAceFirst(const CardAnimationParams& params) {
 }
 
 void CardAnimation::PlayDropOnAce(const CardAnimationParams& params) {
+    Card->PrepareCloseUp();
     Node& card = Owner();
     const Anchor side = params.StartAnchor;
     const Vec3 mark = params.DestinationPosition;
@@ -127,6 +129,7 @@ void CardAnimation::PlayDropOnAce(const CardAnimationParams& params) {
 }
 
 void CardAnimation::PlaySetTrump() {
+    Card->PrepareCloseUp();
     Node& card = Owner();
     const Vec3 start = card.Position();
     const float turn = card.EulerAngles().z + 180;  // so that it is upright again once it has gone head over heels

@@ -6,6 +6,7 @@
 #include "engine/draw/CardMesh.h"
 #include "engine/motion/Tweens.h"
 #include "table/Sides.h"
+#include "table/card/Card.h"
 #include "table/card/CardAnimation.h"
 #include "table/card/Cues.h"
 
@@ -84,6 +85,7 @@ void CardAnimation::PlayHitMainPutUnder(const CardAnimationParams& params) {
 }
 
 void CardAnimation::PlayHitOther(const CardAnimationParams& params) {
+    Card->PrepareCloseUp();
     Node& card = Owner();
     const Vec3 mark = params.DestinationPosition;
     const auto [pulled, rest] = AimThrow(card.Position(), mark, params.StartAnchor);
@@ -100,7 +102,7 @@ void CardAnimation::PlayHitOther(const CardAnimationParams& params) {
                     MoveZ(card, flipped ? -400 : -350, 0), Move(card, WithZ(mark.XY(), -350), 0.374f),
                     Move(card, rest, 0.136f)))
         .Insert(kPullSeconds,
-                Chain(Scale(card, 1.1f, kSnapSeconds), Scale(card, params.DestinationScale, kTurnSeconds)))
+                Chain(Scale(card, kCloseUpScale, kSnapSeconds), Scale(card, params.DestinationScale, kTurnSeconds)))
         .Insert(kPullSeconds, Chain(Rotate(card, entry, kSnapSeconds), Rotate(card, {0, 180, turn}, kTurnSeconds),
                                     Rotate(card, {0, 180, turn + twist}, 0.136f)))
         .Insert(kPullSeconds, Chain(BendTo(flipped ? 60 : 40, kSnapSeconds), BendTo(0, kTurnSeconds)))
@@ -114,6 +116,7 @@ void CardAnimation::PlayHitOther(const CardAnimationParams& params) {
 }
 
 void CardAnimation::PlayHitOtherPutUnder(const CardAnimationParams& params) {
+    Card->PrepareCloseUp();
     constexpr float kSlideSeconds = 0.646f;
     Node& card = Owner();
     const Anchor side = params.StartAnchor;

@@ -2,15 +2,19 @@
 
 #include <fmt/core.h>
 
+#include "engine/Application.h"
 #include "engine/Routine.h"
+#include "engine/draw/Display.h"
 #include "rules/GameHelper.h"
 #include "table/card/Card.h"
 
 namespace tavik {
 namespace {
 
-/// In the hand, in the deck, on the table and at the top of a throw.
-constexpr float kShownScales[] = {kHandCardScale, 1, kTableCardScale, 1.1f};
+/// In the hand and on the table.
+constexpr float kFaceScales[] = {kHandCardScale, kTableCardScale};
+/// The back is also shown in the deck and at the top of a throw, all the time.
+constexpr float kBackScales[] = {kHandCardScale, 1, kTableCardScale, kCloseUpScale};
 
 }  // namespace
 
@@ -31,13 +35,25 @@ void DeckAtlas::Start() {
     StartRoutine(Preload());
 }
 
+void DeckAtlas::PrepareCloseUp(std::string_view code) const {
+    if (code != CardValue::GetEmptyCode()) GetSprite(code).PreloadInBackground(kCardSize, kCloseUpScale);
+}
+
+void DeckAtlas::LetGoOfCloseUp(std::string_view code) const {
+    const auto* display = App().Find<Display>();
+    if (display && code != CardValue::GetEmptyCode()) {
+        GetSprite(code).LetGoOfSharperThan(kCardSize * display->PixelsPerWorldUnit(), kHandCardScale);
+    }
+}
+
 Routine DeckAtlas::Preload() {
-    for (const float scale : kShownScales) {
+    for (const float scale : kFaceScales) {
         for (const auto& entry : _sprites) {
             entry.second.Preload(kCardSize, scale);
             co_await NextFrame{};
         }
     }
+    for (const float scale : kBackScales) GetSprite(CardValue::GetEmptyCode()).Preload(kCardSize, scale);
 }
 
 }  // namespace tavik

@@ -10,6 +10,8 @@
 namespace tavik {
 
 /// The pictures of one deck skin, by card code. It draws them in its first frames, so that no deal has to wait for one.
+/// Faces are kept at the sizes of the hands and the table; the few that are shown larger at a time (a throw, the
+/// draw for the deal, the trump, a peek at the last trick) get larger pixels for as long as that lasts.
 class DeckAtlas : public Component {
 public:
     /// `skin` is the skin's folder of art: "decks/deck_standard".
@@ -17,6 +19,9 @@ public:
 
     /// Empty for a code that the deck lacks.
     Sprite GetSprite(std::string_view code) const;
+    /// Starts making the face's close-up pixels on another thread, a moment before they show.
+    void PrepareCloseUp(std::string_view code) const;
+    void LetGoOfCloseUp(std::string_view code) const;
 
     void Start() override;
 

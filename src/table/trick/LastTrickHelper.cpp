@@ -32,6 +32,7 @@ void LastTrickHelper::SetCards(const CardList& cardValues, Anchor lastWinnerAnch
 
 void LastTrickHelper::Show() {
     if (_cards.empty()) return FastHide();
+    for (const Ref<Card>& card : _cards) card->PrepareCloseUp();
     if (!_sequence.IsPlaying()) {
         Blackout->SetColor(kClear);
         Mover->SetPosition(RestPoint());
