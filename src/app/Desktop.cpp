@@ -37,9 +37,8 @@ using Span = std::chrono::duration<double>;
 constexpr Span kFrame = 1.0s / QualityManager::kTargetFrameRate;
 /// After so long with nothing to draw, the loop rests until something is due or the player does something.
 constexpr Span kPatience = 0.5s;
-/// A rest ends by then even with nothing due, as game time would not keep up with a longer one, and the few things
-/// that come without waking the loop (a link handed over by another start) are looked for.
-constexpr Span kLongestRest = Span(Clock::kLongestFrame);
+/// A rest ends by then even with nothing due, so that whatever has no way to wake the loop is late rather than lost.
+constexpr Span kLongestRest = 10s;
 constexpr std::string_view kLogFile = "tavik.log";
 
 /// The type of the start screen and of the menu after it. Each size and weight takes a couple of milliseconds to find
@@ -63,13 +62,14 @@ void RunFrames(Application& app, Display& display) {
     using Steady = std::chrono::steady_clock;
     Steady::time_point lastDrawn = Steady::now();
     Span stepped = Uptime();
+    Span rest{};  // what the last wait meant to sleep, when it was a rest
     std::string sceneDrawn;
     bool memoryReturned = false;
     while (!app.IsQuitting()) {
         const Steady::time_point now = Steady::now();
         // The game's date moves with its frames, and must not fall behind when the machine sleeps.
         const Span uptime = Uptime();
-        app.Step((uptime - std::exchange(stepped, uptime)).count());
+        app.Step((uptime - std::exchange(stepped, uptime)).count(), std::exchange(rest, {}).count());
         if (display.Draw()) {
             lastDrawn = now;
             memoryReturned = false;
@@ -85,8 +85,8 @@ void RunFrames(Application& app, Display& display) {
                 ReturnFreedMemory();
             }
             // Never sooner than the next frame, for what moves every frame without being drawn.
-            const Span due = std::clamp(Span(app.SecondsUntilDue()), kFrame * 0.9, kLongestRest);
-            display.WaitForInput(Span(due - (Steady::now() - now)).count());
+            rest = std::clamp(Span(app.SecondsUntilDue()), kFrame * 0.9, kLongestRest);
+            display.WaitForInput(Span(rest - (Steady::now() - now)).count());
         }
     }
 }
@@ -126,7 +126,7 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     Display& display = app.Provide(std::move(window));
     display.SetIcon(icon.get());
     if (auto opened = OpenDeviceMixer(Resources::Find("sounds").value_or(""))) {
-        app.Polling.Subscribe(app, [&mixer = app.Provide(std::move(opened))] { mixer.Poll(); });
+        app.Polling.Subscribe(app, [&app, &mixer = app.Provide(std::move(opened))] { app.WakeWithin(mixer.Poll()); });
     }
 
     const std::shared_ptr<Device> device = MakeDesktopDevice();

@@ -39,7 +39,7 @@ void InstallGame(Application& app, Installation installation) {
     app.Provide<SecureStore>(installation.Secrets ? installation.Secrets
                                                   : std::make_shared<FileSecureStore>(folders.Data));
     Device& device = app.Provide(std::move(installation.Device));
-    app.Polling.Subscribe(app, [&device] { device.Poll(); });
+    app.Polling.Subscribe(app, [&app, &device] { app.WakeWithin(device.Poll()); });
     device.NoticeRaised.Subscribe(app, ShowNotice);
     app.Provide(MakeSandboxNetworks(ShowSandboxLogin));
 

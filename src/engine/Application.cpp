@@ -47,10 +47,10 @@ void Application::MakeCurrent() {
     current = this;
 }
 
-void Application::Step(double seconds) {
+void Application::Step(double seconds, double rested) {
     MakeCurrent();
     _scheduler->StartNewComponents();
-    _clock.Advance(seconds);
+    _clock.Advance(seconds, rested);
     _wakeBy = std::numeric_limits<double>::infinity();
     Polling.Raise();
     _scheduler->RunFrame();

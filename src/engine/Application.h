@@ -31,7 +31,8 @@ public:
 
     /// Where several applications share a process, the one that was made, stepped or named here last is `App()`.
     void MakeCurrent();
-    void Step(double seconds);
+    /// `rested`: how much of the time the loop meant to rest, which game time does not shorten as it does a stall.
+    void Step(double seconds, double rested = 0);
     /// Steps whole frames of 1/60 s.
     void StepFor(double seconds);
 

@@ -22,8 +22,11 @@ public:
     DateTime LocalNow() const { return ToLocalTime(_utc); }
     std::uint64_t Frame() const { return _frame; }
 
-    void Advance(double seconds) {
-        const double delta = std::min(seconds, kLongestFrame);
+    /// `rested`: how much of it the loop meant to sleep, with nothing moving, until something was due. That goes by in
+    /// full, and only what went beyond it counts as a stall.
+    void Advance(double seconds, double rested = 0) {
+        rested = std::max(std::min(rested, seconds), 0.0);
+        const double delta = std::min(seconds - rested, kLongestFrame) + rested;
         _deltaTime = static_cast<float>(delta);
         _time += delta;
         _realTime += seconds;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 
 #include "core/audio/AudioGroups.h"
@@ -192,7 +193,8 @@ TEST(DeviceMixerTest, SoundsHaveADeviceOfTheirOwnOnlyWhileTheyPlay) {
     const auto rest = std::chrono::seconds(1);  // long enough for a loaded machine to poll well within it
     const auto mixer = OpenDeviceMixer(Resources::Find("sounds").value(), rest);
     ASSERT_TRUE(mixer);
-    mixer->Poll();
+    constexpr double kNothingAwaited = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(mixer->Poll(), kNothingAwaited);
     EXPECT_EQ(StreamsOf(address, 1), 1) << "nothing has sounded yet";
 
     const Mixer::Voice music = mixer->Play({"main menu music", Mixer::kMusicGroup}, 0);
@@ -204,10 +206,12 @@ TEST(DeviceMixerTest, SoundsHaveADeviceOfTheirOwnOnlyWhileTheyPlay) {
         mixer->Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    mixer->Poll();
+    const double closing = mixer->Poll();  // when a loop at rest is to poll again
+    EXPECT_GT(closing, 0);
+    EXPECT_LE(closing, rest.count());
     EXPECT_EQ(StreamsOf(address, 2), 2) << "the click was heard only a moment ago";
     std::this_thread::sleep_for(rest * 1.5);
-    mixer->Poll();
+    EXPECT_EQ(mixer->Poll(), kNothingAwaited);
     EXPECT_EQ(StreamsOf(address, 1), 1);
     EXPECT_FALSE(mixer->IsPlaying(click));
     EXPECT_TRUE(mixer->IsPlaying(music));

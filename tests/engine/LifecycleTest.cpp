@@ -146,6 +146,22 @@ TEST_F(Lifecycle, ALoopAtRestIsToldWhenTheNextFrameHasSomethingToDo) {
     EXPECT_EQ(Heard(), "seen ring ");
 }
 
+TEST_F(Lifecycle, ARestGoesByInFullWhereAStallIsCutShort) {
+    app.Step(0);
+    diarist.Invoke(&Diarist::Ring, 5);
+    app.Step(5);  // a stall: the game slows down rather than skip
+    EXPECT_DOUBLE_EQ(app.Time().Time(), Clock::kLongestFrame);
+    EXPECT_DOUBLE_EQ(app.Time().RealTime(), 5);
+
+    // A rest until the call was due that overslept by two seconds, and one that input cut short.
+    const double due = app.SecondsUntilDue();
+    app.Step(due + 2, due);
+    EXPECT_NEAR(app.Time().Time(), 5 + Clock::kLongestFrame, 1e-9);
+    app.Step(0.1, 4);
+    EXPECT_NEAR(app.Time().Time(), 5.1 + Clock::kLongestFrame, 1e-9);
+    EXPECT_EQ(Heard(), "awake enable start ring ");
+}
+
 TEST_F(Lifecycle, ASceneChangeSparesOnlyWhatIsKept) {
     const Ref<Node> parent = node;
     diarist.Owner().KeepAcrossScenes();

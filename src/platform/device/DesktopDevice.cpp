@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <glib.h>
 
+#include <limits>
+
 #include "base/Geometry.h"
 #include "base/Log.h"
+#include "platform/MainLoop.h"
 #include "platform/device/ChildProcess.h"
 #include "platform/storage/Files.h"
 
@@ -14,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kOpenableSchemes[] = {"https://", "http://", "mailto:"};
+/// Seconds between looks at whether the player has closed the file picker.
+constexpr double kPickerPace = 1.0 / 3;
 
 struct Pulse {
     Vibration Level;
@@ -34,13 +39,15 @@ public:
         if (_controllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
 
-    void Poll() override {
+    double Poll() override {
         if (_picker && _picker->HasEnded()) {
             const std::unique_ptr<ChildProcess> picker = std::move(_picker);
             FinishPick(picker->Succeeded() ? std::optional<fs::path>(Trim(picker->Output())) : std::nullopt);
         }
         if (_dropped) FinishPick(std::exchange(_dropped, {}));
         std::exchange(_advertisingAnswered, {})(AdvertisingId{});
+        // A picker's end wakes nothing, so it is looked for a few times a second.
+        return _picker ? kPickerPace : std::numeric_limits<double>::infinity();
     }
 
     std::string SystemLanguage() const override {
@@ -109,6 +116,7 @@ public:
 
     void RequestAdvertisingId(Callback<const AdvertisingId&> answered) override {
         _advertisingAnswered = std::move(answered);
+        WakeMainLoop();  // answered in the next frame, even at rest
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +44,9 @@ public:
 
     virtual ~Device() = default;
 
-    virtual void Poll() = 0;
+    /// Returns the seconds by which it would look again for an answer that comes without waking the main loop;
+    /// infinity when none is awaited.
+    virtual double Poll() = 0;
 
     /// Two lower-case letters: "en", "ru", "ka".
     virtual std::string SystemLanguage() const = 0;

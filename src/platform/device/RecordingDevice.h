@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "platform/device/Device.h"
@@ -28,9 +29,10 @@ public:
     std::vector<Vibration> Vibrations;
     float LastVibrationSeconds = 0;
 
-    void Poll() override {
+    double Poll() override {
         std::exchange(_picked, {})(PictureToPick);
         std::exchange(_advertisingAnswered, {})(Advertising);
+        return std::numeric_limits<double>::infinity();
     }
 
     std::string SystemLanguage() const override { return Language; }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "platform/MainLoop.h"
 
 namespace tavik {
 namespace {
@@ -218,19 +220,22 @@ public:
         return _lastVoice;
     }
 
-    void Poll() override {
-        if (!_soundsDevice) return;
-        bool resting = false;
+    double Poll() override {
+        constexpr double kNothingAwaited = std::numeric_limits<double>::infinity();
+        if (!_soundsDevice) return kNothingAwaited;
+        Seconds heardAgo{};
         {
             const std::scoped_lock lock(_mutex);
             const Steady::time_point now = Steady::now();
             for (const auto& [id, voice] : _voices) {
                 if (voice.device == Device::Sounds && !voice.IsOver()) _soundsLastHeard = now;
             }
-            resting = now - _soundsLastHeard > _soundsDeviceRest;
+            heardAgo = now - _soundsLastHeard;
         }
+        if (heardAgo <= _soundsDeviceRest) return (_soundsDeviceRest - heardAgo).count();
         // Its thread takes the lock while it plays, until it has closed.
-        if (resting) CloseSoundsDeviceAside();
+        CloseSoundsDeviceAside();
+        return kNothingAwaited;
     }
 
     void Adjust(Voice voice, float volume, float pitch) override {
@@ -273,20 +278,18 @@ private:
             return reader ? reader->Run(index, count) : frames.subspan(index, std::min(count, frames.size() - index));
         }
 
-        void AddTo(std::span<Frame> output) {
+        /// Adds the voice to a buffer; returns the largest gain that it plays at there.
+        float AddTo(std::span<Frame> output) {
             // A change of volume glides over the buffer, which for the music is long enough to hear a step in.
             const float gain = playback.Volume * groupGain, from = lastGain.value_or(gain);
             lastGain = gain;
             const Gain glide{from, (gain - from) / static_cast<float>(std::max<std::size_t>(output.size(), 1))};
-            if (playback.Pitch == 1 && position == std::floor(position)) return AddInStep(output, glide);
-            for (std::size_t i = 0; i < output.size() && !IsOver(); ++i) {
-                const auto whole = static_cast<std::size_t>(position);
-                const auto share = static_cast<float>(position - static_cast<double>(whole));
-                const Frame before = At(whole % length), after = At((whole + 1) % length);
-                output[i].left += glide.At(i) * std::lerp(before.left, after.left, share);
-                output[i].right += glide.At(i) * std::lerp(before.right, after.right, share);
-                position += std::max(playback.Pitch, 0.0f);
+            if (playback.Pitch == 1 && position == std::floor(position)) {
+                AddInStep(output, glide);
+            } else {
+                AddResampled(output, glide);
             }
+            return std::max(from, gain);
         }
 
     private:
@@ -304,15 +307,36 @@ private:
                 const std::size_t wanted = std::min(output.size() - done, length - index);
                 const std::span<const StoredFrame> run = Run(index, wanted);
                 const std::size_t count = run.empty() ? wanted : run.size();  // what the file lacks is silence
-                for (std::size_t i = 0; i < run.size(); ++i) {
-                    const Frame from = run[i].ToFrame();
-                    output[done + i].left += glide.At(done + i) * from.left;
-                    output[done + i].right += glide.At(done + i) * from.right;
-                }
+                AddRun(run, output.subspan(done), glide, done);
                 whole += count;
                 done += count;
             }
             position = static_cast<double>(whole);
+        }
+
+        /// The loop that all the music goes through, kept plain for the compiler to do several frames at once: the
+        /// gain is counted from the buffer's start in 32 bits and carries the samples' scale, a power of two.
+        static void AddRun(std::span<const StoredFrame> run, std::span<Frame> output, Gain glide, std::size_t start) {
+            const float first = glide.first * kPerSampleStep, step = glide.step * kPerSampleStep;
+            const auto count = static_cast<std::int32_t>(run.size()), offset = static_cast<std::int32_t>(start) + 1;
+            const StoredFrame* from = run.data();
+            Frame* to = output.data();
+            for (std::int32_t i = 0; i < count; ++i) {
+                const float gain = first + step * static_cast<float>(offset + i);
+                to[i].left += gain * static_cast<float>(from[i].left);
+                to[i].right += gain * static_cast<float>(from[i].right);
+            }
+        }
+
+        void AddResampled(std::span<Frame> output, Gain glide) {
+            for (std::size_t i = 0; i < output.size() && !IsOver(); ++i) {
+                const auto whole = static_cast<std::size_t>(position);
+                const auto share = static_cast<float>(position - static_cast<double>(whole));
+                const Frame before = At(whole % length), after = At((whole + 1) % length);
+                output[i].left += glide.At(i) * std::lerp(before.left, after.left, share);
+                output[i].right += glide.At(i) * std::lerp(before.right, after.right, share);
+                position += std::max(playback.Pitch, 0.0f);
+            }
         }
     };
 
@@ -350,6 +374,7 @@ private:
             _soundsLastHeard = Steady::now();
         }
         SDL_PauseAudioDevice(_soundsDevice, 0);
+        WakeMainLoop();  // which polls the mixer then, and so learns when to close the device, even at rest
         return true;
     }
 
@@ -367,9 +392,11 @@ private:
         std::ranges::fill(output, Frame{});
         const std::scoped_lock lock(mixer._mutex);
         if (mixer._held) return;
+        float loudest = 0;  // the most that the voices can add up to, as a clip's samples stay within full scale
         for (auto& [voice, sounding] : mixer._voices) {
-            if (sounding.device == kDevice) sounding.AddTo(output);
+            if (sounding.device == kDevice && !sounding.IsOver()) loudest += sounding.AddTo(output);
         }
+        if (loudest <= 1) return;
         for (Frame& frame : output) frame = {std::clamp(frame.left, -1.0f, 1.0f), std::clamp(frame.right, -1.0f, 1.0f)};
     }
 

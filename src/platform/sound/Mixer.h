@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -41,8 +42,9 @@ public:
     virtual void Stop(Voice voice) = 0;
     /// Neither stopped nor at its end; a pause does not count.
     virtual bool IsPlaying(Voice voice) const = 0;
-    /// Called at the start of every frame, and at rest a few times a second: lets go of what has been idle a while.
-    virtual void Poll() {}
+    /// Called at the start of every frame: lets go of what has been idle a while. Returns the seconds until it would
+    /// next do something, for a loop at rest to wake by then; infinity when nothing is waited for.
+    virtual double Poll() { return std::numeric_limits<double>::infinity(); }
 
     /// Decibels; 0 until set.
     float Parameter(std::string_view name) const;

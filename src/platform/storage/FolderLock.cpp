@@ -1,14 +1,19 @@
 #include "platform/storage/FolderLock.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "base/Text.h"
+#include "platform/MainLoop.h"
 
 namespace tavik {
 
@@ -30,6 +35,33 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     } else {
         _problem = std::strerror(errno);
     }
+    if (_pipe && _status == Status::Held) {
+        _stop = Descriptor(eventfd(0, EFD_CLOEXEC));
+        if (_stop) _listener = std::thread([this] { Listen(); });
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (!_listener.joinable()) return;
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(_stop.Number(), &one, sizeof one);  // fails only on overflow
+    _listener.join();
+}
+
+void FolderLock::Listen() {
+    std::array<pollfd, 2> waited{{{_pipe.Number(), POLLIN, 0}, {_stop.Number(), POLLIN, 0}}};
+    for (;;) {
+        if (poll(waited.data(), waited.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        if (waited[1].revents || waited[0].revents != POLLIN) return;
+        {
+            const std::scoped_lock lock(_mutex);
+            _pipe.ReadInto(_received);
+        }
+        WakeMainLoop();
+    }
 }
 
 bool FolderLock::HandOver(std::string_view link) const {
@@ -40,7 +72,11 @@ bool FolderLock::HandOver(std::string_view link) const {
 
 std::vector<std::string> FolderLock::TakeLinks() {
     std::string messages;
-    if (_pipe && _status == Status::Held) _pipe.ReadInto(messages);
+    if (_pipe && _status == Status::Held) {
+        const std::scoped_lock lock(_mutex);  // the listener may not have read the latest yet
+        _pipe.ReadInto(_received);
+        messages = std::exchange(_received, {});
+    }
     std::vector<std::string> links = Split(messages, '\0');
     links.pop_back();
     return links;
