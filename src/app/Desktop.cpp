@@ -1,5 +1,6 @@
 #include "app/Desktop.h"
 
+#include <future>
 #include <locale>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "core/debug/TDebug.h"
 #include "core/device/QualityManager.h"
 #include "core/scenes/TScenesManager.h"
+#include "core/ui/Theme.h"
 #include "engine/Application.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Screen.h"
@@ -21,6 +23,7 @@
 #include "platform/Resources.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/Uptime.h"
+#include "platform/graphics/TextLayout.h"
 #include "platform/sound/DeviceMixer.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/SecureStore.h"
@@ -38,6 +41,23 @@ constexpr Span kPatience = 0.5s;
 /// that come without waking the loop (a link handed over by another start) are looked for.
 constexpr Span kLongestRest = Span(Clock::kLongestFrame);
 constexpr std::string_view kLogFile = "tavik.log";
+
+/// The type of the start screen and of the menu after it. Each size and weight takes a couple of milliseconds to find
+/// its fonts for, so they are found while the window opens.
+std::vector<TextStyle> FirstScreensType() {
+    using enum FontWeight;
+    return {{.Size = 24, .IsIcon = true},
+            {.Size = 15},
+            {.Size = theme::kTextSize},
+            {.Size = theme::kCaptionSize},
+            {.Size = 17},
+            {.Size = 24},
+            {.Size = theme::kTextSize, .Weight = Medium},
+            {.Size = theme::kHeadingSize, .Weight = Medium},
+            {.Size = 28, .Weight = Medium},
+            {.Size = theme::kTitleSize, .Weight = Medium},
+            {.Size = theme::kDisplaySize, .Weight = Medium}};
+}
 
 void RunFrames(Application& app, Display& display) {
     using Steady = std::chrono::steady_clock;
@@ -95,12 +115,16 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     AdoptUsersNumberFormat();
     Application app(SecureRandom(), std::chrono::floor<DateTime::duration>(std::chrono::system_clock::now()));
     if (line.Size) Screen::Current().SetSize(*line.Size);
-    // The first screen's largest pictures take long to draw, so they are drawn while the window opens.
+    // The first screen's largest pictures, its fonts and the window's icon take long to make, so they are made while
+    // the window opens.
+    TextLayout::PrepareFontsInBackground(FirstScreensType());
     PrepareStartScreen();
+    std::future<Picture> icon =
+        std::async(std::launch::async, [art = Sprite::Art("brand/icon")] { return art.ToPicture(); });
     std::unique_ptr<Display> window = Display::OpenWindow("Tavik");
     if (!window) return EXIT_FAILURE;
     Display& display = app.Provide(std::move(window));
-    display.SetIcon(Sprite::Art("brand/icon").ToPicture());
+    display.SetIcon(icon.get());
     if (auto opened = OpenDeviceMixer(Resources::Find("sounds").value_or(""))) {
         app.Polling.Subscribe(app, [&mixer = app.Provide(std::move(opened))] { mixer.Poll(); });
     }

@@ -6,7 +6,6 @@
 #include "core/ui/Kit.h"
 #include "engine/Application.h"
 #include "engine/draw/Screen.h"
-#include "engine/draw/Sprite.h"
 
 namespace tavik {
 namespace {
@@ -68,16 +67,8 @@ PopupUpdateClient& BuildUpdateClientPopup(Node& canvas) {
 }
 
 void PrepareStartScreen() {
-    const Screen& screen = Screen::Current();
-    ui::PrepareFelt(screen.Size());
-    // The start screen's canvas is laid out in the menu's units.
-    const float pixelsPerUnit = screen.Size().y / screen.SizeIn(Screen::kMenuUnits).y;
-    for (const auto [name, size] : kBrand) {
-        const Sprite art = Sprite::Art(name);
-        const Vec2 natural = art.Size();
-        if (natural.x <= 0 || natural.y <= 0) continue;
-        art.PrepareInBackground(natural * std::min(size.x / natural.x, size.y / natural.y) * pixelsPerUnit);
-    }
+    ui::PrepareFelt(Screen::Current().Size());
+    for (const auto [name, size] : kBrand) ui::PrepareArt(name, size);
 }
 
 AuthStarter& BuildStartScreen(Node& canvas) {

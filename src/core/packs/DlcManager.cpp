@@ -50,12 +50,14 @@ void DlcManager::StartDownloads(DlcPacksList list) {
 
 void DlcManager::DownloadSmiles() {
     StopAllRoutines();
+    CancelInvoke(&DlcManager::FinishGifts);
     _currentPack = 0;
     StartRoutine(DownloadAll());
 }
 
 void DlcManager::DownloadVirtualGifts() {
     StopAllRoutines();
+    CancelInvoke(&DlcManager::FinishGifts);
     _currentPack = CountOf(_smilesPacks);
     StartRoutine(DownloadGifts());
 }
@@ -69,7 +71,11 @@ Routine DlcManager::DownloadAll() {
 
 Routine DlcManager::DownloadGifts() {
     co_await DownloadPacks(_virtualGiftsPacks);
-    co_await Seconds{kPauseBetweenPacks};
+    // A delayed call runs before the routines of its frame, so the start screen sees the end in the frame it comes.
+    Invoke(&DlcManager::FinishGifts, kPauseBetweenPacks);
+}
+
+void DlcManager::FinishGifts() {
     Gifts.emplace().Init(_virtualGiftsPacks);
     BundleCache::KeepOnly(_dlcPacksList);
     Finished();

@@ -51,6 +51,7 @@ private:
     void NoteTry(bool succeeded, Trouble trouble);
     Routine DownloadAll();
     Routine DownloadGifts();
+    void FinishGifts();
     Routine DownloadPacks(std::vector<DlcPack>& packs);
     Routine DownloadBundle(DlcPack& pack);
 

@@ -1,6 +1,7 @@
 #include "core/ui/Kit.h"
 #include "core/ui/popups/PopupShow.h"
 #include "lobby/menu/HomeScreen.h"
+#include "lobby/menu/MainMenu.h"
 #include "lobby/menu/MenuAnimator.h"
 #include "lobby/singleplayer/Singleplayer.h"
 
@@ -30,7 +31,7 @@ Node& BuildHome(MenuAnimator& menu, SingleplayerPrepare& singleplayer) {
     Node& column = ui::Column(area, {.Gap = 0, .Padding = {0, theme::kGap, 0, theme::kMargin}});
     home.Container = column.SetAnchors(align::Bottom, align::Top);
     ui::Spacer(column);
-    ui::Art(column, "brand/logo", {520, 300});
+    MenuLogo(column);
     home.Label1 = ui::Paragraph(column, "Home/Tagline", {.Name = "Tagline"});
     ui::Spacer(column);
     Button& play = ui::Sized(ui::GoldButton(column, "Common/Play", "play_arrow"), {380, 88});

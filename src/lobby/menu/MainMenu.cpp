@@ -19,6 +19,8 @@ namespace tavik {
 namespace {
 
 constexpr int kBackdropOrder = -2, kPopupsOrder = 10;
+constexpr std::string_view kLogo = "brand/logo";
+constexpr Vec2 kLogoSize = {520, 300};
 
 Node& AddPanel(Node& canvas, std::string name) {
     return ui::Hidden(canvas.AddChild(std::move(name)).Stretch());
@@ -45,7 +47,7 @@ void AddPanels(Node& canvas, MenuAnimator& menu) {
 
 void BuildSplash(MenuAnimator& menu) {
     ui::Felt(*menu.SplashScreen);
-    ui::Art(*menu.SplashScreen, "brand/logo", {520, 300});
+    MenuLogo(*menu.SplashScreen);
     menu.SplashScreenAnimator =
         menu.SplashScreen->Add<Animator>().State("Shown").State("Hidden").When("Shown", "hidden", true, "Hidden");
 }
@@ -60,6 +62,15 @@ void BuildRatingRoom(Node& scene, MenuAnimator& menu) {
 }
 
 }  // namespace
+
+Image& MenuLogo(Node& parent) {
+    return ui::Art(parent, kLogo, kLogoSize);
+}
+
+void PrepareMainMenu(Node& parent) {
+    ui::Hidden(MenuLogo(parent));
+    ui::PrepareArt(kLogo, kLogoSize);
+}
 
 MainMenu BuildMainMenu(Node& scene) {
     scene.AddChild().Add<AutoRoomChannel>();

@@ -2,6 +2,7 @@
 
 namespace tavik {
 
+class Image;
 class LoadingScreenLogic;
 class MenuAnimator;
 class Node;
@@ -24,5 +25,11 @@ struct MainMenu {
 };
 
 MainMenu BuildMainMenu(Node& scene);
+
+/// The brand's logo, on the home panel and on the splash.
+Image& MenuLogo(Node& parent);
+/// Starts drawing the menu's largest picture on another thread, for a menu that is built a little later, and keeps it
+/// hidden under `parent` until then.
+void PrepareMainMenu(Node& parent);
 
 }  // namespace tavik

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <future>
 
 #include "platform/graphics/Handles.h"
 
@@ -26,17 +27,29 @@ Rect FromPango(const PangoRectangle& box) {
     return {FromPango(box.x), FromPango(box.y), FromPango(box.width), FromPango(box.height)};
 }
 
-/// Nothing is fitted to the pixel grid, so one layout serves every scale.
+/// The fonts that the main thread's texts are set in, found and read on another thread while the window opens.
+std::future<PangoFontMap*>& FontsInPreparation() {
+    static std::future<PangoFontMap*> preparing;
+    return preparing;
+}
+
+/// Nothing is fitted to the pixel grid, so one layout serves every scale. The font map keeps the fonts it found for
+/// each set of these options.
+PangoContext* MakeContext(PangoFontMap* map) {
+    PangoContext* made = pango_font_map_create_context(map);
+    const Handle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(made, options.get());
+    pango_context_set_round_glyph_positions(made, false);
+    return made;
+}
+
 PangoContext* SharedContext() {
     static PangoContext* const context = [] {
-        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        const Handle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
-        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
-        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-        pango_cairo_context_set_font_options(made, options.get());
-        pango_context_set_round_glyph_positions(made, false);
-        return made;
+        std::future<PangoFontMap*>& preparing = FontsInPreparation();
+        return MakeContext(preparing.valid() ? preparing.get() : pango_cairo_font_map_get_default());
     }();
     return context;
 }
@@ -87,6 +100,24 @@ void SetBounds(PangoLayout* layout, const TextStyle& style) {
 struct TextLayout::Lines {
     Handle<PangoLayout, g_object_unref> layout{pango_layout_new(SharedContext())};
 };
+
+void TextLayout::PrepareFontsInBackground(std::vector<TextStyle> styles) {
+    std::future<PangoFontMap*>& preparing = FontsInPreparation();
+    if (preparing.valid()) return;
+    preparing = std::async(std::launch::async, [styles = std::move(styles)] {
+        // A map of its own, as the default one belongs to the thread that asks for it; handed over once ready.
+        PangoFontMap* map = pango_cairo_font_map_new();
+        const Handle<PangoContext, g_object_unref> context(MakeContext(map));
+        const Handle<PangoLayout, g_object_unref> layout(pango_layout_new(context.get()));
+        // Each size and weight has fonts of its own to find, and each script its fallback.
+        for (const TextStyle& style : styles) {
+            SetFont(layout.get(), style);
+            pango_layout_set_text(layout.get(), style.IsIcon ? "sync" : "Aa 0% Яя ა", -1);
+            pango_layout_get_extents(layout.get(), nullptr, nullptr);
+        }
+        return map;
+    });
+}
 
 TextLayout::TextLayout(const std::string& text, std::span<const TextSpan> spans, const TextStyle& style)
     : _lines(std::make_unique<Lines>()) {

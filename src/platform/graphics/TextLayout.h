@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/Picture.h"
 
@@ -44,6 +45,10 @@ public:
 
     TextLayout(const std::string& text, std::span<const TextSpan> spans, const TextStyle& style);
     ~TextLayout();
+
+    /// Starts finding and reading the fonts of these styles on another thread, for the first texts of a start that
+    /// has other work to do first. Texts laid out afterwards wait for them and use them.
+    static void PrepareFontsInBackground(std::vector<TextStyle> styles);
 
     /// Of the box around the lines.
     Vec2 Size() const { return _box.Size(); }

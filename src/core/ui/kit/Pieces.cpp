@@ -7,6 +7,7 @@
 #include "engine/draw/Canvas.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/draw/Mask.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Tweens.h"
 
 namespace tavik::ui {
@@ -107,6 +108,15 @@ void PrepareFelt(Vec2 screenPixels) {
     if (natural.x > 0 && natural.y > 0) {
         backdrop.PrepareInBackground(natural * std::max(screenPixels.x / natural.x, screenPixels.y / natural.y));
     }
+}
+
+void PrepareArt(std::string_view name, Vec2 size) {
+    const Screen& screen = Screen::Current();
+    const float pixelsPerUnit = screen.Size().y / screen.SizeIn(Screen::kMenuUnits).y;
+    const Sprite art = Sprite::Art(name);
+    const Vec2 natural = art.Size();
+    if (natural.x <= 0 || natural.y <= 0) return;
+    art.PrepareInBackground(natural * std::min(size.x / natural.x, size.y / natural.y) * pixelsPerUnit);
 }
 
 Node& InputCover(Node& parent, float darkness) {

@@ -51,6 +51,9 @@ Node& EmptyLook(Node& parent, Words words = "Common/Empty", std::string_view ico
 Node& Felt(Node& parent);
 /// Starts drawing the felt for a screen of so many pixels, which takes a while, before the screen can be measured.
 void PrepareFelt(Vec2 screenPixels);
+/// Starts drawing, on another thread, the picture that `Art` of this size shows on a canvas in the menu's units, for
+/// a screen that comes later or before there is a window.
+void PrepareArt(std::string_view name, Vec2 size);
 /// Covers its parent and swallows the pointer while it is active. It starts inactive.
 Node& InputCover(Node& parent, float darkness = 0);
 /// The same, dimmed and with a spinner: a request is under way.
