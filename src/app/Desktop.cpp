@@ -81,7 +81,7 @@ void RunFrames(Application& app, Display& display) {
         } else {
             if (!std::exchange(memoryReturned, true)) {
                 // What a scene or a deal let go of can go back to the system while nothing moves.
-                Sprite::LetGoOfUndrawn();
+                display.LetGoOfUndrawn();
                 ReturnFreedMemory();
             }
             // Never sooner than the next frame, for what moves every frame without being drawn.

@@ -20,7 +20,7 @@ int Refuse(std::string_view reason, int status) {
 
 int main(int argc, char** argv) {
     using namespace tavik;
-    ReturnLargeBlocksWhenFreed();
+    KeepAllocatorLean();
 
     const CommandLine line = CommandLine::Parse(std::vector<std::string_view>(argv + 1, argv + argc));
     if (!line.Error.empty()) return Refuse(line.Error, kUsageError);

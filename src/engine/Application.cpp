@@ -100,6 +100,7 @@ void Application::ChangeScene() {
     _scheduler->CarryOutDestructions();
 
     _sceneName = name;
+    ++_sceneNumber;
     _scenes.at(name)(_root->AddChild(name));
     _scheduler->WakeNewComponents();
     SceneLoaded.Raise(name);

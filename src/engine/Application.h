@@ -73,6 +73,8 @@ public:
     void LoadScene(std::string_view name);
     bool IsLoadingScene() const { return !_nextScene.empty(); }
     const std::string& SceneName() const { return _sceneName; }
+    /// Counts the scenes loaded so far, the current one included, from the start of its building.
+    int SceneNumber() const { return _sceneNumber; }
 
     /// Tells every component that the player has left the game or come back. The clock runs on.
     void SetPaused(bool paused);
@@ -126,6 +128,7 @@ private:
     std::unique_ptr<Node> _root;
     std::map<std::string, std::function<void(Node&)>, std::less<>> _scenes;
     std::string _sceneName;
+    int _sceneNumber = 0;
     std::string _nextScene;
     bool _paused = false;
     bool _quitting = false;

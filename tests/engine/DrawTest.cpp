@@ -261,6 +261,23 @@ TEST_F(DrawTest, ADrawingLetGoOfAtRestIsReadAgainForItsFirstDrawing) {
     EXPECT_NE(fresh, Picture(fresh.Width(), fresh.Height()));
 }
 
+TEST_F(DrawTest, AtRestAPictureLetsGoOfTheSizesThatOnlyEarlierScenesDrew) {
+    app.AddScene("start", [](Node&) {});
+    app.AddScene("menu", [](Node&) {});
+    app.LoadScene("start");
+    app.Step(0);
+    const Sprite icon = Sprite::Art("brand/icon");
+    const std::weak_ptr<const TextureSource> startOnly = icon.Rasterize({200, 200}, 1).Texture;
+    const std::weak_ptr<const TextureSource> drawnInBoth = icon.Rasterize({60, 60}, 1).Texture;
+
+    app.LoadScene("menu");
+    app.Step(0);
+    EXPECT_EQ(icon.Rasterize({60, 60}, 1).Texture, drawnInBoth.lock());
+    Sprite::LetGoOfUndrawn();
+    EXPECT_TRUE(startOnly.expired());
+    EXPECT_EQ(icon.Rasterize({60, 60}, 1).Texture, drawnInBoth.lock()) << "what this scene drew stays";
+}
+
 TEST(ArtworkTest, TakesItsSizeFromTheRootElementAndReadsTheRestWhenDrawn) {
     const TemporaryFolder folder;
     log::Capture logged;

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Screen.h"
+#include "engine/draw/Sprite.h"
 #include "platform/graphics/Window.h"
 
 namespace tavik {
@@ -51,6 +52,11 @@ bool Display::Draw() {
     if (App().IsPaused() || !App().TakeNeedsDrawing()) return false;
     _window->Present(Painter::PaintFrame(App().Root(), _window->PictureSize()));
     return true;
+}
+
+void Display::LetGoOfUndrawn() {
+    Sprite::LetGoOfUndrawn();
+    _window->ForgetUnusedTextures();
 }
 
 void Display::WaitForInput(double seconds) {

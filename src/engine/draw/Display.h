@@ -27,6 +27,8 @@ public:
     float PixelsPerWorldUnit() const;
     /// Draws a frame if anything has changed since the last one, and says whether it did.
     bool Draw();
+    /// Lets go of the pictures that nothing draws, as a rest begins.
+    void LetGoOfUndrawn();
     /// Sleeps, but no longer than until the player does something.
     void WaitForInput(double seconds);
 

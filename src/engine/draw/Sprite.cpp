@@ -49,7 +49,15 @@ Vec2 RasterSize(Vec2 restingPixels, float zoom, const Artwork& artwork) {
 struct Sprite::Source {
     std::shared_ptr<const Artwork> artwork;
     std::string name;
-    std::vector<std::shared_ptr<const TextureSource>> rasters;  // most recently used first
+    struct Kept {
+        std::shared_ptr<const TextureSource> texture;
+        /// The last scene that drew or prepared it.
+        int scene = 0;
+
+        Vec2 Size() const { return texture->Size(); }
+    };
+
+    std::vector<Kept> rasters;  // most recently used first
     /// Pixels being made on another thread, which has the artwork to itself until they are taken.
     std::future<Picture> pending;
     Vec2 pendingSize;
@@ -127,8 +135,13 @@ void Sprite::LetGoOfUndrawn() {
     const auto* cache = App().Find<SpriteCache>();
     if (!cache) return;
     for (const auto& [key, sprite] : cache->sprites) {
+        if (!sprite._source) continue;
+        // A scene draws its pictures at sizes of its own, and prepares those it shows later as it is built, so the
+        // sizes that only earlier scenes drew are let go.
+        auto& rasters = sprite._source->rasters;
+        std::erase_if(rasters, [](const Source::Kept& kept) { return kept.scene != App().SceneNumber(); });
         // Pixels being made elsewhere have the artwork to themselves.
-        if (sprite._source && !sprite._source->pending.valid()) sprite._source->artwork->LetGoOfParsedForm();
+        if (!sprite._source->pending.valid()) sprite._source->artwork->LetGoOfParsedForm();
     }
 }
 
@@ -157,7 +170,7 @@ void Sprite::PreloadInBackground(Vec2 size, float scale) const {
 void Sprite::LetGoOfSharperThan(Vec2 restingPixels, float zoom) const {
     if (!_source) return;
     const Vec2 kept = RasterSize(restingPixels, zoom, *_source->artwork) + Vec2{2, 2};
-    std::erase_if(_source->rasters, [kept](const auto& raster) { return raster->Size().x > kept.x; });
+    std::erase_if(_source->rasters, [kept](const Source::Kept& raster) { return raster.Size().x > kept.x; });
     // Pixels made for a close-up that never came are dropped once they are done.
     if (_source->pending.valid() && _source->pendingSize.x + 2 > kept.x &&
         _source->pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
@@ -168,7 +181,7 @@ void Sprite::LetGoOfSharperThan(Vec2 restingPixels, float zoom) const {
 void Sprite::PrepareInBackground(Vec2 restingPixels, float zoom) const {
     if (!_source || _source->pending.valid()) return;
     const Vec2 size = RasterSize(restingPixels, zoom, *_source->artwork);
-    if (std::ranges::find(_source->rasters, size + Vec2{2, 2}, &TextureSource::Size) != _source->rasters.end()) return;
+    if (std::ranges::find(_source->rasters, size + Vec2{2, 2}, &Source::Kept::Size) != _source->rasters.end()) return;
     _source->pendingSize = size;
     _source->pending = std::async(std::launch::async, [artwork = _source->artwork, size] {
         return artwork->Render(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -181,7 +194,7 @@ Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
     const Vec2 padded = size + Vec2{2, 2};
 
     auto& rasters = _source->rasters;
-    auto raster = std::ranges::find(rasters, padded, &TextureSource::Size);
+    auto raster = std::ranges::find(rasters, padded, &Source::Kept::Size);
     if (raster == rasters.end()) {
         // The screen goes on with the nearest size there is, or without the picture, and looks again at the next
         // frame.
@@ -197,17 +210,18 @@ Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
         std::optional<Picture> prepared = _source->TakePending(size);
         Picture picture =
             prepared ? prepared->Cropped(-1, -1, static_cast<int>(padded.x), static_cast<int>(padded.y)) : make();
-        raster = rasters.insert(rasters.end(), std::make_shared<const TextureSource>(std::move(picture), make));
+        raster = rasters.insert(rasters.end(), {std::make_shared<const TextureSource>(std::move(picture), make)});
     }
+    raster->scene = App().SceneNumber();
     std::rotate(rasters.begin(), raster, raster + 1);
-    return Framed(rasters.front());
+    return Framed(rasters.front().texture);
 }
 
 Sprite::Raster Sprite::Nearest(Vec2 padded) const {
     const auto& rasters = _source->rasters;
     const auto nearest = std::ranges::min_element(
-        rasters, {}, [padded](const auto& raster) { return std::abs(raster->Size().x - padded.x); });
-    return nearest == rasters.end() ? Raster{} : Framed(*nearest);
+        rasters, {}, [padded](const Source::Kept& raster) { return std::abs(raster.Size().x - padded.x); });
+    return nearest == rasters.end() ? Raster{} : Framed(nearest->texture);
 }
 
 Sprite::Raster Sprite::Framed(std::shared_ptr<const TextureSource> texture) {

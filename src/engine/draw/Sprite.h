@@ -42,8 +42,8 @@ public:
     explicit operator bool() const { return _source != nullptr; }
     bool operator==(const Sprite&) const = default;
 
-    /// Lets the packaged pictures go of the parsed drawings that they keep for a first drawing that has not come yet.
-    /// They read them again when it comes.
+    /// Lets the packaged pictures go of the parsed drawings that they keep for a first drawing that has not come yet,
+    /// which read them again when it comes, and of the sizes that only earlier scenes drew.
     static void LetGoOfUndrawn();
 
     /// The last part of its path, its icon's name or its country code.

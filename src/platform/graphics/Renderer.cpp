@@ -74,6 +74,10 @@ void Renderer::ForgetTextures() {
     _levels.clear();
 }
 
+void Renderer::ForgetUnusedTextures() {
+    std::erase_if(_textures, [](const auto& texture) { return texture.first.expired(); });
+}
+
 void Renderer::DrawFrame(const DrawList& list) {
     if (_width != list.Width || _height != list.Height) _levels.clear();
     _width = list.Width;
@@ -86,7 +90,7 @@ void Renderer::DrawFrame(const DrawList& list) {
 }
 
 void Renderer::DrawBatches(const DrawList& list) {
-    std::erase_if(_textures, [](const auto& texture) { return texture.first.expired(); });
+    ForgetUnusedTextures();
     for (const DrawList::Batch& batch : list.Batches) DrawBatch(batch);
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
 }

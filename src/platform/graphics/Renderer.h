@@ -22,6 +22,8 @@ public:
     Picture Render(const DrawList& list);
     /// For when the graphics device has lost them.
     void ForgetTextures();
+    /// Those whose sources are gone, which otherwise go at the next frame.
+    void ForgetUnusedTextures();
 
 private:
     using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;

@@ -132,6 +132,10 @@ void Window::Present(const DrawList& list) {
     _renderer->Present(list, PictureCorner());
 }
 
+void Window::ForgetUnusedTextures() {
+    _renderer->ForgetUnusedTextures();
+}
+
 Picture Window::Render(const DrawList& list) {
     return _renderer->Render(list);
 }

@@ -34,6 +34,8 @@ public:
     Vec2 PictureSize() const;
     void Present(const DrawList& list);
     Picture Render(const DrawList& list);
+    /// Lets the graphics device go of the textures of pictures that are gone.
+    void ForgetUnusedTextures();
 
     std::optional<InputEvent> NextEvent();
     /// Returns early when there is one, or when another thread calls `WakeMainLoop`.
