@@ -5,13 +5,15 @@ find_package(OpenSSL REQUIRED)
 find_package(Boost 1.81 REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+# Opened while the game runs, when first needed, so only their headers are used at build time.
+pkg_check_modules(SdlOnDemand REQUIRED IMPORTED_TARGET SDL2_image SDL2_mixer)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET pangocairo librsvg-2.0 fontconfig)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip zlib)
 pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
 
-# SDL2_mixer's dependencies pass on feature macros of their own that clash with the precompiled header.
+# SDL passes on a feature macro of its own that clashes with the precompiled header.
 set_property(TARGET PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
 
 if(TAVIK_TESTS)

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/Library.h"
 #include "platform/graphics/Handles.h"
 
 namespace tavik {
@@ -17,6 +18,20 @@ using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view kJpegSignature = "\xFF\xD8";
 constexpr std::uint64_t kMostPixels = 32'000'000;
+
+/// What pictures take from SDL2_image, which is opened at the first one decoded or encoded, as it brings a dozen
+/// libraries of its own.
+struct ImageLibrary {
+    static constexpr const char* kFile = "libSDL2_image-2.0.so.0";
+    decltype(&IMG_LoadPNG_RW) LoadPng = nullptr;
+    decltype(&IMG_LoadJPG_RW) LoadJpeg = nullptr;
+    decltype(&IMG_SaveJPG_RW) SaveJpeg = nullptr;
+
+    bool Find(const Library& library) {
+        return library.Find(LoadPng, "IMG_LoadPNG_RW") && library.Find(LoadJpeg, "IMG_LoadJPG_RW") &&
+               library.Find(SaveJpeg, "IMG_SaveJPG_RW");
+    }
+};
 
 struct Dimensions {
     std::uint64_t width = 0, height = 0;
@@ -68,9 +83,11 @@ Picture::Picture(int width, int height, Color fill) {
 
 std::optional<Picture> Picture::Decode(std::string_view bytes) {
     if (!HasSaneSize(bytes)) return std::nullopt;
+    const ImageLibrary* image = LoadOnce<ImageLibrary>();
+    if (!image) return std::nullopt;
     const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    const Surface decoded(bytes.starts_with(kPngSignature) ? IMG_LoadPNG_RW(stream.get())
-                                                           : IMG_LoadJPG_RW(stream.get()));
+    const Surface decoded(bytes.starts_with(kPngSignature) ? image->LoadPng(stream.get())
+                                                           : image->LoadJpeg(stream.get()));
     const Surface straight(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
     if (!straight) return std::nullopt;
 
@@ -92,6 +109,8 @@ std::string Picture::EncodePng() const {
 
 std::string Picture::EncodeJpeg() const {
     constexpr int kQuality = 85;
+    const ImageLibrary* image = IsEmpty() ? nullptr : LoadOnce<ImageLibrary>();
+    if (!image) return {};
     std::string bytes;
     SDL_RWops out{};
     out.hidden.unknown.data1 = &bytes;
@@ -101,7 +120,7 @@ std::string Picture::EncodeJpeg() const {
     };
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(_pixels.data()), _width,
                                                               _height, 32, _width * 4, SDL_PIXELFORMAT_XRGB8888);
-    if (surface && !IsEmpty()) IMG_SaveJPG_RW(surface, &out, 0, kQuality);
+    if (surface) image->SaveJpeg(surface, &out, 0, kQuality);
     SDL_FreeSurface(surface);
     return bytes;
 }

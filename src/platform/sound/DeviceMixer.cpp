@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "platform/Library.h"
 #include "platform/MainLoop.h"
 
 namespace tavik {
@@ -33,6 +34,20 @@ constexpr int kMusicBufferFrames = 8192;
 constexpr std::size_t kLongestKeptFrames = 10 * kFramesPerSecond;
 constexpr std::size_t kStreamBlockFrames = 1 << 15;
 constexpr float kPerSampleStep = 1.0f / 32768;
+
+/// What the mixer takes from SDL2_mixer, which is opened with the device, as it brings some sixteen libraries of its
+/// own.
+struct MixerLibrary {
+    static constexpr const char* kFile = "libSDL2_mixer-2.0.so.0";
+    decltype(&Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&Mix_HookMusic) HookMusic = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+
+    bool Find(const Library& library) {
+        return library.Find(OpenAudioDevice, "Mix_OpenAudioDevice") && library.Find(HookMusic, "Mix_HookMusic") &&
+               library.Find(CloseAudio, "Mix_CloseAudio");
+    }
+};
 
 struct Frame {
     float left, right;
@@ -163,14 +178,14 @@ class DeviceMixer final : public Mixer {
 public:
     using Seconds = std::chrono::duration<double>;
 
-    DeviceMixer(std::filesystem::path clipFolder, Seconds soundsDeviceRest)
-        : _clipFolder(std::move(clipFolder)), _soundsDeviceRest(soundsDeviceRest) {}
+    DeviceMixer(const MixerLibrary& library, std::filesystem::path clipFolder, Seconds soundsDeviceRest)
+        : _mix(library), _clipFolder(std::move(clipFolder)), _soundsDeviceRest(soundsDeviceRest) {}
 
     ~DeviceMixer() override {
         if (_soundsDevice) SDL_CloseAudioDevice(_soundsDevice);
         if (_closing.joinable()) _closing.join();
-        Mix_HookMusic(nullptr, nullptr);
-        Mix_CloseAudio();
+        _mix.HookMusic(nullptr, nullptr);
+        _mix.CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -188,7 +203,7 @@ public:
         }
         if (sounds) SDL_CloseAudioDevice(std::exchange(_soundsDevice, 0));
         if (!sounds && !music) return false;
-        if (music) Mix_CloseAudio();
+        if (music) _mix.CloseAudio();
         log::Info("The sound device takes one stream at a time, so the music plays at the sounds' pace");
         _oneDevice = true;
         return OpenMixerDevice(kSoundsBufferFrames);
@@ -344,10 +359,10 @@ private:
 
     bool OpenMixerDevice(int bufferFrames) {
         constexpr int kNoFormatChanges = 0;
-        if (Mix_OpenAudioDevice(kFramesPerSecond, AUDIO_F32SYS, kStereo, bufferFrames, nullptr, kNoFormatChanges)) {
+        if (_mix.OpenAudioDevice(kFramesPerSecond, AUDIO_F32SYS, kStereo, bufferFrames, nullptr, kNoFormatChanges)) {
             return false;
         }
-        Mix_HookMusic(&DeviceMixer::Fill<Device::Music>, this);
+        _mix.HookMusic(&DeviceMixer::Fill<Device::Music>, this);
         return true;
     }
 
@@ -441,6 +456,7 @@ private:
         return false;
     }
 
+    const MixerLibrary& _mix;
     std::filesystem::path _clipFolder;
     std::map<std::string, std::vector<StoredFrame>> _clips;
     std::map<std::string, std::size_t> _lengths;
@@ -463,8 +479,13 @@ private:
 
 std::unique_ptr<Mixer> OpenDeviceMixer(std::filesystem::path clipFolder,
                                        std::chrono::duration<double> soundsDeviceRest) {
+    const MixerLibrary* library = LoadOnce<MixerLibrary>();
+    if (!library) {
+        log::Warning("The sound library cannot be loaded, so the game is silent");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        auto mixer = std::make_unique<DeviceMixer>(std::move(clipFolder), soundsDeviceRest);
+        auto mixer = std::make_unique<DeviceMixer>(*library, std::move(clipFolder), soundsDeviceRest);
         if (mixer->Open()) return mixer;
     }
     log::Warning("There is no sound device, so the game is silent: {}", SDL_GetError());

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tavik {
+
+/// A shared library opened while the game runs instead of linked to it, for one that brings many libraries of its own
+/// and is needed late, if at all. It stays loaded until the process ends, so the functions found in it stay valid.
+class Library {
+public:
+    /// Opens `file`, a soname such as "libSDL2_mixer-2.0.so.0". One that cannot be opened is logged, and then every
+    /// function in it reads as missing.
+    explicit Library(std::string file);
+
+    bool IsOpen() const { return _handle != nullptr; }
+
+    /// Looks `name` up into `function`, a pointer of that function's type (`decltype(&Mix_CloseAudio)`); false, and
+    /// logged, if the function is missing.
+    template <class Function>
+    bool Find(Function& function, const char* name) const {
+        function = reinterpret_cast<Function>(Symbol(name));
+        return function != nullptr;
+    }
+
+private:
+    void* Symbol(const char* name) const;
+
+    std::string _file;
+    void* _handle = nullptr;
+};
+
+/// The function pointers of `Functions`, found on the first call from whichever thread and kept for the process: it
+/// names its library in `kFile`, and `bool Find(const Library&)` looks them all up. Null if any one is missing.
+template <class Functions>
+const Functions* LoadOnce() {
+    static const std::optional<Functions> loaded = []() -> std::optional<Functions> {
+        Functions functions{};
+        if (!functions.Find(Library(Functions::kFile))) return std::nullopt;
+        return functions;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+}  // namespace tavik
