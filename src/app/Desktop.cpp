@@ -15,6 +15,7 @@
 #include "core/scenes/TScenesManager.h"
 #include "core/ui/Theme.h"
 #include "engine/Application.h"
+#include "engine/Localization.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/Sprite.h"
@@ -115,8 +116,9 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     AdoptUsersNumberFormat();
     Application app(SecureRandom(), std::chrono::floor<DateTime::duration>(std::chrono::system_clock::now()));
     if (line.Size) Screen::Current().SetSize(*line.Size);
-    // The first screen's largest pictures, its fonts and the window's icon take long to make, so they are made while
-    // the window opens.
+    // The first screen's largest pictures, its words, its fonts and the window's icon take long to make, so they are
+    // made while the window opens.
+    Localization::ReadTermsInBackground();
     TextLayout::PrepareFontsInBackground(FirstScreensType());
     PrepareStartScreen();
     std::future<Picture> icon =

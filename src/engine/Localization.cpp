@@ -1,5 +1,7 @@
 #include "engine/Localization.h"
 
+#include <future>
+
 #include "base/Algorithms.h"
 #include "base/Json.h"
 #include "base/Log.h"
@@ -29,12 +31,22 @@ TermTable ReadTerms() {
     return table;
 }
 
+/// The terms being read on a thread, once the game has asked for that.
+std::future<TermTable>& TermsBeingRead() {
+    static std::future<TermTable> reading;
+    return reading;
+}
+
 const TermTable& Terms() {
-    static const TermTable terms = ReadTerms();
+    static const TermTable terms = TermsBeingRead().valid() ? TermsBeingRead().get() : ReadTerms();
     return terms;
 }
 
 }  // namespace
+
+void Localization::ReadTermsInBackground() {
+    if (!TermsBeingRead().valid()) TermsBeingRead() = std::async(std::launch::async, ReadTerms);
+}
 
 Localization& Localization::Current() {
     return App().State<Localization>();

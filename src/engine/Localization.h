@@ -21,6 +21,9 @@ public:
     static constexpr LanguageInfo kLanguages[] = {{"English", "en"}, {"Russian", "ru"}, {"Georgian", "ka"}};
 
     static Localization& Current();
+    /// Starts reading the words on a thread, for the first screen to find them read. To be called before any are
+    /// looked up.
+    static void ReadTermsInBackground();
 
     /// "English" (at first), "Russian" or "Georgian".
     std::string_view Language() const { return kLanguages[_language].Name; }

@@ -5,6 +5,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
+#include <optional>
 #include <thread>
 
 #include "base/Ref.h"
@@ -230,13 +231,19 @@ struct NetworkThread {
     void LoadAuthorities() {
         if (std::exchange(authoritiesLoaded, true)) return;
         Error error;  // without authorities every certificate is refused
-        trustedCertificates.empty() ? tls.set_default_verify_paths(error)
-                                    : tls.load_verify_file(trustedCertificates, error);
+        trustedCertificates.empty() ? tls->set_default_verify_paths(error)
+                                    : tls->load_verify_file(trustedCertificates, error);
+    }
+
+    /// Made when the first secure link opens: making it takes a while, which plain links need not wait.
+    asio::ssl::context& Tls() {
+        if (!tls) tls.emplace(asio::ssl::context::tls_client);
+        return *tls;
     }
 
     std::string trustedCertificates;
     bool authoritiesLoaded = false;
-    asio::ssl::context tls{asio::ssl::context::tls_client};
+    std::optional<asio::ssl::context> tls;
     asio::io_context context{1};
     std::thread thread{[this] {
         const auto work = asio::make_work_guard(context);
@@ -253,7 +260,7 @@ public:
         if (!url || !(url->IsSecure() || url->Scheme == "ws" || url->Scheme == "http")) return;
         if (url->IsSecure()) {
             using Tls = asio::ssl::stream<beast::tcp_stream>;
-            _link = std::make_shared<StreamLink<Tls>>(*url, options, _network->context, _network->tls);
+            _link = std::make_shared<StreamLink<Tls>>(*url, options, _network->context, _network->Tls());
             asio::post(_network->context, [network = _network.get()] { network->LoadAuthorities(); });
         } else {
             _link = std::make_shared<StreamLink<beast::tcp_stream>>(*url, options, _network->context);
