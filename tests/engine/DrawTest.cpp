@@ -314,6 +314,39 @@ TEST(ArtworkTest, TakesItsSizeFromTheRootElementAndReadsTheRestWhenDrawn) {
     EXPECT_TRUE(logged.Contains("can no longer be read"));
 }
 
+TEST(ArtworkTest, DrawsIntoAClearMarginTheVeryPixelsThatItDrawsAlone) {
+    const TemporaryFolder folder;
+    // It runs over its edges, which a margin that is drawn on would show.
+    ReplaceFile(folder / "edges.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20">
+        <linearGradient id="g"><stop offset="0" stop-color="#F80"/><stop offset="1" stop-color="#08F" stop-opacity=".5"/>
+        </linearGradient><circle cx="4" cy="5" r="9" fill="url(#g)"/>
+        <path d="M-5 19.3L35 12.7" stroke="#FFF" stroke-width="1.3"/></svg>)svg");
+    const auto felt = Resources::Find("art/tables/backdrop.svg");
+    ASSERT_TRUE(felt);
+    Picture blocks(3, 2, kBlue);
+    blocks.Pixels()[0] = 0xFFFF0000;
+    blocks.Pixels()[4] = 0x80008000;
+    const std::unique_ptr<Artwork> edges = Artwork::FromFile(folder / "edges.svg"), backdrop = Artwork::FromFile(*felt),
+                                   icon = Artwork::Icon("menu"), bitmap = Artwork::FromPicture(blocks);
+    ASSERT_TRUE(edges && backdrop && icon && bitmap);
+
+    struct Case {
+        const Artwork& artwork;
+        int width, height;
+    };
+    // The smaller drawings come in one band, the felt's size on a wide screen in several.
+    const Case cases[] = {
+        {*edges, 61, 37}, {*edges, 1450, 881}, {*backdrop, 97, 59}, {*backdrop, 1450, 881}, {*icon, 24, 24},
+        {*icon, 37, 37},  {*icon, 61, 40},     {*bitmap, 3, 2},     {*bitmap, 13, 7},
+    };
+    for (const auto& [artwork, width, height] : cases) {
+        const Picture alone = artwork.Render(width, height);
+        EXPECT_NE(alone, Picture(width, height)) << width << "x" << height << " is drawn";
+        EXPECT_EQ(artwork.Render(width, height, 1), alone.Cropped(-1, -1, width + 2, height + 2))
+            << width << "x" << height;
+    }
+}
+
 TEST(PictureTest, SurvivesEncodingAndRefusesWhatIsDamagedOrHuge) {
     const Picture picture = Picture(3, 2, kBlue).Cropped(0, 0, 4, 2);
     const std::string png = picture.EncodePng();

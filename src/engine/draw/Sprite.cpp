@@ -19,6 +19,10 @@ constexpr float kLongestRaster = 4094;
 /// Up to this many pixels a raster has exactly the size asked for; larger ones come in steps, to be shared.
 constexpr float kLongestExactRaster = 160;
 constexpr float kSmallestZoom = 0.125f;
+/// The clear border around the pixels of a raster, which smooths its edges when it is turned.
+constexpr int kBorder = 1;
+/// Both borders together, across and down.
+constexpr Vec2 kBorders{2 * kBorder, 2 * kBorder};
 
 struct SpriteCache : Object {
     std::map<std::string, Sprite, std::less<>> sprites;
@@ -58,7 +62,7 @@ struct Sprite::Source {
     };
 
     std::vector<Kept> rasters;  // most recently used first
-    /// Pixels being made on another thread, which has the artwork to itself until they are taken.
+    /// Pixels being made on another thread, border and all. That thread has the artwork to itself until they are taken.
     std::future<Picture> pending;
     Vec2 pendingSize;
 
@@ -169,10 +173,10 @@ void Sprite::PreloadInBackground(Vec2 size, float scale) const {
 
 void Sprite::LetGoOfSharperThan(Vec2 restingPixels, float zoom) const {
     if (!_source) return;
-    const Vec2 kept = RasterSize(restingPixels, zoom, *_source->artwork) + Vec2{2, 2};
+    const Vec2 kept = RasterSize(restingPixels, zoom, *_source->artwork) + kBorders;
     std::erase_if(_source->rasters, [kept](const Source::Kept& raster) { return raster.Size().x > kept.x; });
     // Pixels made for a close-up that never came are dropped once they are done.
-    if (_source->pending.valid() && _source->pendingSize.x + 2 > kept.x &&
+    if (_source->pending.valid() && _source->pendingSize.x + kBorders.x > kept.x &&
         _source->pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         _source->pending = {};
     }
@@ -181,17 +185,17 @@ void Sprite::LetGoOfSharperThan(Vec2 restingPixels, float zoom) const {
 void Sprite::PrepareInBackground(Vec2 restingPixels, float zoom) const {
     if (!_source || _source->pending.valid()) return;
     const Vec2 size = RasterSize(restingPixels, zoom, *_source->artwork);
-    if (std::ranges::find(_source->rasters, size + Vec2{2, 2}, &Source::Kept::Size) != _source->rasters.end()) return;
+    if (std::ranges::find(_source->rasters, size + kBorders, &Source::Kept::Size) != _source->rasters.end()) return;
     _source->pendingSize = size;
     _source->pending = std::async(std::launch::async, [artwork = _source->artwork, size] {
-        return artwork->Render(static_cast<int>(size.x), static_cast<int>(size.y));
+        return artwork->Render(static_cast<int>(size.x), static_cast<int>(size.y), kBorder);
     });
 }
 
 Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
     if (!_source) return {};
     const Vec2 size = RasterSize(restingPixels, zoom, *_source->artwork);
-    const Vec2 padded = size + Vec2{2, 2};
+    const Vec2 padded = size + kBorders;
 
     auto& rasters = _source->rasters;
     auto raster = std::ranges::find(rasters, padded, &Source::Kept::Size);
@@ -204,12 +208,9 @@ Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
         }
         if (rasters.size() == kMostRasters) rasters.pop_back();
         const auto make = [artwork = _source->artwork, width = static_cast<int>(size.x),
-                           height = static_cast<int>(size.y)] {
-            return artwork->Render(width, height).Cropped(-1, -1, width + 2, height + 2);
-        };
+                           height = static_cast<int>(size.y)] { return artwork->Render(width, height, kBorder); };
         std::optional<Picture> prepared = _source->TakePending(size);
-        Picture picture =
-            prepared ? prepared->Cropped(-1, -1, static_cast<int>(padded.x), static_cast<int>(padded.y)) : make();
+        Picture picture = prepared ? std::move(*prepared) : make();
         raster = rasters.insert(rasters.end(), {std::make_shared<const TextureSource>(std::move(picture), make)});
     }
     raster->scene = App().SceneNumber();
@@ -226,8 +227,8 @@ Sprite::Raster Sprite::Nearest(Vec2 padded) const {
 
 Sprite::Raster Sprite::Framed(std::shared_ptr<const TextureSource> texture) {
     const Vec2 padded = texture->Size();
-    const Vec2 size = padded - Vec2{2, 2};
-    return {std::move(texture), {1 / padded.x, 1 / padded.y, size.x / padded.x, size.y / padded.y}};
+    const Vec2 size = padded - kBorders;
+    return {std::move(texture), {kBorder / padded.x, kBorder / padded.y, size.x / padded.x, size.y / padded.y}};
 }
 
 }  // namespace tavik

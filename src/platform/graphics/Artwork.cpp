@@ -34,7 +34,7 @@ public:
 
     Vec2 Size() const override { return _picture.Size(); }
     bool IsScalable() const override { return false; }
-    Picture Render(int width, int height) const override { return _picture.Scaled(width, height); }
+    Picture Render(int width, int height, int margin) const override { return _picture.Scaled(width, height, margin); }
 
 private:
     Picture _picture;
@@ -96,37 +96,43 @@ public:
         : _document(std::move(document)), _file(std::move(file)), _size(size) {}
 
     Vec2 Size() const override { return _size; }
-    Picture Render(int width, int height) const override {
-        Picture picture(width, height);
-        const int bands = BandsFor(width, height);
+    Picture Render(int width, int height, int margin) const override {
+        Picture picture(width + 2 * margin, height + 2 * margin);
+        if (width <= 0 || height <= 0 || picture.IsEmpty()) return picture;
+        const Inside inside{margin, picture.Width() - 2 * margin, picture.Height() - 2 * margin};
+        const int bands = BandsFor(inside.width, inside.height);
         // Each band reads its own document, as a parsed one must not be drawn by two threads at once.
         std::vector<std::future<void>> others;
         for (int band = 1; band < bands; ++band) {
-            others.push_back(std::async(std::launch::async, [this, &picture, band, bands] {
-                DrawRows(picture, picture.Height() * band / bands, picture.Height() * (band + 1) / bands, {});
+            others.push_back(std::async(std::launch::async, [this, &picture, inside, band, bands] {
+                DrawRows(picture, inside, inside.height * band / bands, inside.height * (band + 1) / bands, {});
             }));
         }
-        DrawRows(picture, 0, picture.Height() / bands, std::exchange(_document, {}));
+        DrawRows(picture, inside, 0, inside.height / bands, std::exchange(_document, {}));
         for (std::future<void>& band : others) band.get();
         return picture;
     }
     void LetGoOfParsedForm() const override { _document = {}; }
 
 private:
+    /// Where in the picture the drawing goes: so many pixels in from each side, at this size.
+    struct Inside {
+        int margin, width, height;
+    };
+
     /// Draws rows `top` up to `bottom` of the whole drawing into the picture, with the document given or a new one.
-    void DrawRows(Picture& picture, int top, int bottom, Document document) const {
+    /// It draws on a view of those rows within the margin, so it lands on the same pixels as in a picture without one.
+    void DrawRows(Picture& picture, Inside inside, int top, int bottom, Document document) const {
         if (!document) document.reset(rsvg_handle_new_from_file(_file.c_str(), nullptr));
         if (!document) {
             log::Error("The drawing {} can no longer be read, so it stays blank", _file.string());
             return;
         }
-        auto* rows =
-            reinterpret_cast<unsigned char*>(picture.Pixels().subspan(std::size_t(top) * picture.Width()).data());
-        const Handle<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-            rows, CAIRO_FORMAT_ARGB32, picture.Width(), bottom - top, picture.Width() * 4));
+        const auto surface = SurfaceOf(picture, inside.margin, inside.margin + top, inside.width, bottom - top);
         const Handle<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
         cairo_translate(cairo.get(), 0, -top);
-        cairo_scale(cairo.get(), picture.Size().x / _size.x, picture.Size().y / _size.y);
+        cairo_scale(cairo.get(), static_cast<float>(inside.width) / _size.x,
+                    static_cast<float>(inside.height) / _size.y);
         const RsvgRectangle viewport{0, 0, _size.x, _size.y};
         rsvg_handle_render_document(document.get(), cairo.get(), &viewport, nullptr);
     }
@@ -143,9 +149,11 @@ public:
 
     bool Exists() const { return std::abs(_glyph.Size().x - kIconSize) < 1; }
     Vec2 Size() const override { return {kIconSize, kIconSize}; }
-    Picture Render(int width, int height) const override {
-        Picture picture(width, height);
-        _glyph.Paint(picture, {}, picture.Size() / kIconSize, kWhite);
+    Picture Render(int width, int height, int margin) const override {
+        Picture picture(width + 2 * margin, height + 2 * margin);
+        if (width <= 0 || height <= 0) return picture;
+        const Vec2 inside = picture.Size() - Vec2{2.0f * margin, 2.0f * margin};
+        _glyph.Paint(picture, {}, inside / kIconSize, kWhite, margin);
         return picture;
     }
 

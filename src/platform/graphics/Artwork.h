@@ -27,7 +27,9 @@ public:
     virtual Vec2 Size() const = 0;
     /// Whether it gains from being drawn larger than its natural size.
     virtual bool IsScalable() const { return true; }
-    virtual Picture Render(int width, int height) const = 0;
+    /// Drawn at `width` x `height`, inside a clear margin so many pixels wide on each side: the drawing lands on the
+    /// same pixels as alone, with no copy.
+    virtual Picture Render(int width, int height, int margin = 0) const = 0;
     /// Lets go of what it holds to be drawn quickly and can read again from its file. Not while it is being drawn.
     virtual void LetGoOfParsedForm() const {}
 };

@@ -132,11 +132,12 @@ Color Picture::At(int x, int y) const {
     return alpha > 0 ? (Color::Hex(pixel) * (1 / alpha)).WithAlpha(alpha) : kClear;
 }
 
-Picture Picture::Scaled(int width, int height) const {
-    Picture scaled(width, height);
-    if (IsEmpty() || scaled.IsEmpty()) return scaled;
-    const auto cairo = DrawOn(scaled);
-    cairo_scale(cairo.get(), scaled.Size().x / Size().x, scaled.Size().y / Size().y);
+Picture Picture::Scaled(int width, int height, int margin) const {
+    Picture scaled(width + 2 * margin, height + 2 * margin);
+    if (IsEmpty() || width <= 0 || height <= 0 || scaled.IsEmpty()) return scaled;
+    const auto cairo = DrawOn(scaled, margin);
+    const Vec2 inside = scaled.Size() - Vec2{2.0f * margin, 2.0f * margin};
+    cairo_scale(cairo.get(), inside.x / Size().x, inside.y / Size().y);
     cairo_set_source_surface(cairo.get(), SurfaceOf(*this).get(), 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cairo.get()), CAIRO_EXTEND_PAD);
     cairo_paint(cairo.get());

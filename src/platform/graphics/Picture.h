@@ -37,7 +37,8 @@ public:
     /// Clear outside the picture.
     Color At(int x, int y) const;
 
-    Picture Scaled(int width, int height) const;
+    /// Inside a clear margin so many pixels wide on each side, if one is asked for.
+    Picture Scaled(int width, int height, int margin = 0) const;
     /// Scaled down, if need be, so that neither side is longer than `side`.
     Picture LimitedTo(int side) const;
     /// What lies outside the picture comes out clear, so this also adds margins.

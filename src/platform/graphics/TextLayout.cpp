@@ -153,9 +153,9 @@ std::size_t TextLayout::IndexAt(Vec2 point) const {
     return g_utf8_offset_to_pointer(text + index, trailingCharacters) - text;
 }
 
-void TextLayout::Paint(Picture& picture, Vec2 origin, Vec2 scale, Color color) const {
+void TextLayout::Paint(Picture& picture, Vec2 origin, Vec2 scale, Color color, int margin) const {
     if (picture.IsEmpty()) return;
-    const auto cairo = DrawOn(picture);
+    const auto cairo = DrawOn(picture, margin);
     cairo_translate(cairo.get(), origin.x, origin.y);
     cairo_scale(cairo.get(), scale.x, scale.y);
     cairo_move_to(cairo.get(), -_box.x, -_box.y);

@@ -58,8 +58,9 @@ public:
     /// The boundary between characters that is nearest to the point.
     std::size_t IndexAt(Vec2 point) const;
 
-    /// `origin` is the pixel at which the box's corner lands.
-    void Paint(Picture& picture, Vec2 origin, Vec2 scale, Color color) const;
+    /// `origin` is the pixel at which the box's corner lands, counted from inside a margin so many pixels wide on each
+    /// side of the picture, on which nothing is painted.
+    void Paint(Picture& picture, Vec2 origin, Vec2 scale, Color color, int margin = 0) const;
 
 private:
     struct Lines;
