@@ -19,8 +19,8 @@ constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view kJpegSignature = "\xFF\xD8";
 constexpr std::uint64_t kMostPixels = 32'000'000;
 
-/// What pictures take from SDL2_image, which is opened at the first one decoded or encoded, as it brings a dozen
-/// libraries of its own.
+/// What pictures take from SDL2_image, which is opened at the first one decoded or encoded, as it brings libraries for
+/// kinds of picture that the game never reads.
 struct ImageLibrary {
     static constexpr const char* kFile = "libSDL2_image-2.0.so.0";
     decltype(&IMG_LoadPNG_RW) LoadPng = nullptr;

@@ -35,8 +35,8 @@ constexpr std::size_t kLongestKeptFrames = 10 * kFramesPerSecond;
 constexpr std::size_t kStreamBlockFrames = 1 << 15;
 constexpr float kPerSampleStep = 1.0f / 32768;
 
-/// What the mixer takes from SDL2_mixer, which is opened with the device, as it brings some sixteen libraries of its
-/// own.
+/// What the mixer takes from SDL2_mixer, which is opened with the device, as it brings libraries for kinds of music
+/// and sound servers that the game never uses.
 struct MixerLibrary {
     static constexpr const char* kFile = "libSDL2_mixer-2.0.so.0";
     decltype(&Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
