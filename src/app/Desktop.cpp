@@ -116,8 +116,9 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     AdoptUsersNumberFormat();
     Application app(SecureRandom(), std::chrono::floor<DateTime::duration>(std::chrono::system_clock::now()));
     if (line.Size) Screen::Current().SetSize(*line.Size);
-    // The first screen's largest pictures, its words, its fonts and the window's icon take long to make, so they are
-    // made while the window opens.
+    // The first screen's largest pictures, its words, its fonts, the window's icon and the sound library take long to
+    // make or load, so that is done while the window opens.
+    const std::future<void> soundLibrary = LoadSoundLibraryInBackground();
     Localization::ReadTermsInBackground();
     TextLayout::PrepareFontsInBackground(FirstScreensType());
     PrepareStartScreen();

@@ -477,6 +477,10 @@ private:
 
 }  // namespace
 
+std::future<void> LoadSoundLibraryInBackground() {
+    return std::async(std::launch::async, [] { LoadOnce<MixerLibrary>(); });
+}
+
 std::unique_ptr<Mixer> OpenDeviceMixer(std::filesystem::path clipFolder,
                                        std::chrono::duration<double> soundsDeviceRest) {
     const MixerLibrary* library = LoadOnce<MixerLibrary>();
