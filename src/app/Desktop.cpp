@@ -15,6 +15,7 @@
 #include "core/scenes/TScenesManager.h"
 #include "core/ui/Theme.h"
 #include "engine/Application.h"
+#include "engine/FrameSteps.h"
 #include "engine/Localization.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Screen.h"
@@ -36,6 +37,10 @@ using namespace std::chrono_literals;
 using Span = std::chrono::duration<double>;
 
 constexpr Span kFrame = 1.0s / QualityManager::kTargetFrameRate;
+/// For so long after a frame begins, what falls due or comes back is taken before the frame is painted, which leaves
+/// the rest of the frame for the painting. A frame that follows none waits for no refresh, so its time counts from the
+/// end of its step.
+constexpr Span kTakingWithinFrame = kFrame / 3;
 /// After so long with nothing to draw, the loop rests until something is due or the player does something.
 constexpr Span kPatience = 0.5s;
 /// A rest ends by then even with nothing due, so that whatever has no way to wake the loop is late rather than lost.
@@ -66,12 +71,22 @@ void RunFrames(Application& app, Display& display) {
     Span rest{};  // what the last wait meant to sleep, when it was a rest
     std::string sceneDrawn;
     bool memoryReturned = false;
+    bool drewLast = false;
+    const FrameSteps steps{[&display](double seconds) { return display.WaitForInput(seconds); },
+                           [&] {
+                               // The game's date moves with its frames, and must not fall behind when the machine
+                               // sleeps.
+                               const Span uptime = Uptime();
+                               app.Step((uptime - std::exchange(stepped, uptime)).count(),
+                                        std::exchange(rest, {}).count());
+                           }};
     while (!app.IsQuitting()) {
         const Steady::time_point now = Steady::now();
-        // The game's date moves with its frames, and must not fall behind when the machine sleeps.
-        const Span uptime = Uptime();
-        app.Step((uptime - std::exchange(stepped, uptime)).count(), std::exchange(rest, {}).count());
-        if (display.Draw()) {
+        steps.Step();
+        const Steady::time_point from = drewLast ? now : Steady::now();
+        steps.TakeUntil(app, now, from + std::chrono::duration_cast<Steady::duration>(kTakingWithinFrame));
+        drewLast = display.Draw();
+        if (drewLast) {
             lastDrawn = now;
             memoryReturned = false;
             if (sceneDrawn != app.SceneName()) TDebug::Log("First frame of " + (sceneDrawn = app.SceneName()));

@@ -67,6 +67,10 @@ double Application::SecondsUntilDue() const {
     return std::min(_scheduler->SecondsUntilDue(), std::max(_wakeBy - _clock.RealTime(), 0.0));
 }
 
+double Application::SecondsUntilTimer() const {
+    return _scheduler->SecondsUntilTimer();
+}
+
 void Application::StepFor(double seconds) {
     for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) Step(kFrameSeconds);
 }

@@ -96,6 +96,9 @@ public:
     /// Real seconds until a frame has something to do, for a loop that rests while nothing moves: 0 while anything
     /// moves every frame. Input, replies and everything that `Polling` delivers come on top of this.
     double SecondsUntilDue() const;
+    /// Seconds until a delayed call or a routine's wait of some seconds is due, for a loop that may take it within
+    /// the frame; infinite when there is none. What waits for a frame, a tween or a condition does not count.
+    double SecondsUntilTimer() const;
 
     /// The start of a frame: input, network replies and other answers from outside are delivered here.
     Event<> Polling;

@@ -20,6 +20,12 @@ std::optional<double> Routine::Due() const {
     return promise.inner ? promise.inner->Due() : promise.due;
 }
 
+std::optional<double> Routine::TimeDue() const {
+    const promise_type& promise = _handle.promise();
+    if (promise.inner) return promise.inner->TimeDue();
+    return promise.waitIsOver ? promise.due : std::nullopt;
+}
+
 Routine::promise_type::Pause Routine::promise_type::await_transform(NextFrame) {
     due = App().Time().Time();
     return {};

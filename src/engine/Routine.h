@@ -42,6 +42,8 @@ public:
     /// The game time at which the current wait ends, one that has passed for a wait of a frame; none for a condition,
     /// which only asking tells.
     std::optional<double> Due() const;
+    /// The game time at which the current wait ends, for a wait of some seconds only.
+    std::optional<double> TimeDue() const;
 
 private:
     explicit Routine(std::coroutine_handle<promise_type> handle) : _handle(handle) {}

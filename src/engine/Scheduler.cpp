@@ -182,14 +182,22 @@ void Scheduler::KillTweens(const Component& owner) {
 
 double Scheduler::SecondsUntilDue() const {
     if (std::ranges::any_of(_tweens, &Tween::IsActive)) return 0;
+    return SecondsUntil(false);
+}
+
+double Scheduler::SecondsUntilTimer() const {
+    return SecondsUntil(true);
+}
+
+double Scheduler::SecondsUntil(bool timersOnly) const {
     double soonest = std::numeric_limits<double>::infinity();
     for (const auto& call : _calls) {
         if (call->IsPending()) soonest = std::min(soonest, call->due - _clock.Time());
     }
     for (const auto& running : _routines) {
         if (!running->IsPending()) continue;
-        const std::optional<double> due = running->routine.Due();
-        soonest = std::min(soonest, due ? *due - _clock.Time() : kConditionPace);
+        const std::optional<double> due = timersOnly ? running->routine.TimeDue() : running->routine.Due();
+        if (due || !timersOnly) soonest = std::min(soonest, due ? *due - _clock.Time() : kConditionPace);
     }
     return std::max(soonest, 0.0);
 }

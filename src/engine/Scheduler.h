@@ -42,11 +42,15 @@ public:
     /// waits for the next frame, and `kConditionPace` at most while one waits for a condition.
     double SecondsUntilDue() const;
     static constexpr double kConditionPace = 0.05;
+    /// Game seconds until a delayed call or a routine's wait of some seconds is due; infinite when there is none.
+    double SecondsUntilTimer() const;
 
 private:
     struct Call;
     struct RunningRoutine;
 
+    /// Of delayed calls and routines, or of delayed calls and timed waits alone.
+    double SecondsUntil(bool timersOnly) const;
     void RunCalls();
     void RunUpdates(std::vector<Ref<Component>>& components, void (Component::*update)());
     void RunRoutines();

@@ -1,10 +1,14 @@
+#include <chrono>
 #include <regex>
 
 #include "engine/DebugLog.h"
+#include "engine/FrameSteps.h"
 #include "engine/Node.h"
 #include "net/HttpWrapper.h"
 #include "net/Loopback.h"
 #include "net/Network.h"
+#include "platform/MainLoop.h"
+#include "platform/graphics/Window.h"
 #include "records/AuthParams.h"
 #include "records/ServerMeta.h"
 
@@ -273,6 +277,38 @@ TEST_F(Http, TheReplyOfADestroyedComponentIsDropped) {
     http.GetVersion({asker, [] { ADD_FAILURE(); }});
     asker.Owner().Destroy();
     EXPECT_TRUE(Await([&] { return log.Contains("/api/version finished in"); }));
+}
+
+TEST_F(Http, AChainOfRepliesFromCloseByIsTakenBeforeItsFrameIsPainted) {
+    using namespace std::chrono_literals;
+    const Loopback server([](Peer& peer) { peer.ReadRequest(), peer.Reply(200, "{}"); });
+    Start(server.Address());
+    const std::unique_ptr<Window> window = Window::OpenHidden();
+    ASSERT_TRUE(window);
+    AllowWakingMainLoop(true);
+    app.Polling.Subscribe(*this, [&window] {
+        while (window->NextEvent()) continue;
+    });
+    int replies = 0;
+    std::function<void()> ask = [&] {
+        http.SendGetRequest(server.Address(),
+                            {*this,
+                             [&](const HttpResponseResult& result) {
+                                 EXPECT_TRUE(result.Success);
+                                 if (++replies < 3) ask();
+                             }},
+                            false);
+    };
+
+    const FrameSteps steps{[&window](double seconds) { return window->WaitForEvent(seconds); },
+                           [this] { app.Step(0); }};
+    const auto began = std::chrono::steady_clock::now();
+    app.Step(0);
+    ask();
+    steps.TakeUntil(app, began, began + 5s);
+    AllowWakingMainLoop(false);
+    EXPECT_EQ(replies, 3);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 3s) << "nothing was left to wait for";
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ void Display::LetGoOfUndrawn() {
     _window->ForgetUnusedTextures();
 }
 
-void Display::WaitForInput(double seconds) {
-    _window->WaitForEvent(seconds);
+bool Display::WaitForInput(double seconds) {
+    return _window->WaitForEvent(seconds);
 }
 
 void Display::Poll() {

@@ -29,8 +29,9 @@ public:
     bool Draw();
     /// Lets go of the pictures that nothing draws, as a rest begins.
     void LetGoOfUndrawn();
-    /// Sleeps, but no longer than until the player does something.
-    void WaitForInput(double seconds);
+    /// Sleeps, but no longer than until the player does something or the network wakes the loop; says whether either
+    /// came.
+    bool WaitForInput(double seconds);
 
 private:
     void Poll();

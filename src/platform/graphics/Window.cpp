@@ -148,8 +148,9 @@ std::optional<InputEvent> Window::NextEvent() {
     return std::nullopt;
 }
 
-void Window::WaitForEvent(double seconds) {
-    if (seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+bool Window::WaitForEvent(double seconds) {
+    if (seconds <= 0) return SDL_PollEvent(nullptr) == 1;
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000))) == 1;
 }
 
 std::optional<InputEvent> Window::Translate(const SDL_Event& event) {

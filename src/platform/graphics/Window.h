@@ -38,8 +38,8 @@ public:
     void ForgetUnusedTextures();
 
     std::optional<InputEvent> NextEvent();
-    /// Returns early when there is one, or when another thread calls `WakeMainLoop`.
-    void WaitForEvent(double seconds);
+    /// Returns early when there is one, or when another thread calls `WakeMainLoop`, and says whether either came.
+    bool WaitForEvent(double seconds);
 
 private:
     Window(SDL_Window* window, std::unique_ptr<Renderer> renderer, Vec2 size);

@@ -1,6 +1,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <chrono>
 #include <list>
 #include <thread>
 
@@ -154,6 +155,11 @@ public:
         curl_multi_wakeup(_multi);
     }
 
+    bool AwaitsRecent(double seconds) const override {
+        const auto since = Steady::now() - std::chrono::duration_cast<Steady::duration>(Span(seconds));
+        return std::ranges::any_of(_pending, [since](const Pending& pending) { return pending.sent >= since; });
+    }
+
     void Poll() override {
         std::list<Pending> ended;
         for (auto next = _pending.begin(); next != _pending.end();) {
@@ -168,10 +174,14 @@ public:
     }
 
 private:
+    using Steady = std::chrono::steady_clock;
+    using Span = std::chrono::duration<double>;
+
     struct Pending {
         Callback<const HttpResponse&> onEnd;
         Callback<float> onProgress;
         std::unique_ptr<Transfer> transfer;
+        Steady::time_point sent = Steady::now();
     };
 
     void Work() {

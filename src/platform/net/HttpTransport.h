@@ -47,6 +47,9 @@ public:
 
     virtual void Send(HttpRequest request, Callback<const HttpResponse&> onEnd) = 0;
     virtual void Poll() = 0;
+    /// Whether a request sent within the last so many seconds has not been answered in a `Poll` yet, for a loop that
+    /// may wait a moment for it. A transport that answers only in `Poll` never keeps one waiting.
+    virtual bool AwaitsRecent(double /*seconds*/) const { return false; }
 };
 
 /// The real one: http and https only, with certificates and host names verified. `trustedCertificates` names a PEM
