@@ -25,6 +25,7 @@
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/Uptime.h"
 #include "platform/graphics/TextLayout.h"
+#include "platform/net/HttpTransport.h"
 #include "platform/sound/DeviceMixer.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/SecureStore.h"
@@ -116,9 +117,13 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     AdoptUsersNumberFormat();
     Application app(SecureRandom(), std::chrono::floor<DateTime::duration>(std::chrono::system_clock::now()));
     if (line.Size) Screen::Current().SetSize(*line.Size);
-    // The first screen's largest pictures, its words, its fonts, the window's icon and the sound library take long to
-    // make or load, so that is done while the window opens.
+    // The first screen's largest pictures, its words, its fonts, the window's icon and the libraries of sound, the web
+    // and the keyring take long to make or load, so that is done while the window opens.
     const std::future<void> soundLibrary = LoadSoundLibraryInBackground();
+    const std::future<void> webLibraries = std::async(std::launch::async, [] {
+        LoadHttpLibrary();
+        LoadKeyringLibrary();
+    });
     Localization::ReadTermsInBackground();
     TextLayout::PrepareFontsInBackground(FirstScreensType());
     PrepareStartScreen();

@@ -7,13 +7,16 @@
 #include "net/Network.h"
 #include "records/AuthParams.h"
 #include "records/ServerMeta.h"
+#include "support/DamagedLibrary.h"
 
 namespace tavik {
 namespace {
 
 struct Http : NetworkTest {
-    void Start(const std::string& host, const std::string& trusted = "") {
-        InstallNetwork(app, MakeHttpTransport(trusted));
+    void Start(const std::string& host, const std::string& trusted = "") { Start(host, MakeHttpTransport(trusted)); }
+
+    void Start(const std::string& host, std::shared_ptr<HttpTransport> transport) {
+        InstallNetwork(app, std::move(transport));
         DebugLog::Instance().IsLogEnabled = true;
         session.AccessToken = "secret-token";
         http.Init({.Host = host, .ClientVersion = "1.2.3", .ReadSession = [this] { return session; }});
@@ -227,6 +230,34 @@ TEST_F(Http, ARequestWithoutAWholeReplyFails) {
     app.Get<HttpTransport>().RequestTimeout = 0.5f;
     EXPECT_EQ(Get(silent.Address()).State, HttpRequestState::TimedOut);
     EXPECT_TRUE(log.Contains("Error. HttpResponseResult: request not finished. AbsolutePath: /"));
+}
+
+TEST_F(Http, WithoutTheWebLibraryEveryRequestFailsAsARefusedOne) {
+    const std::string refusing = Loopback([](Peer&) {}).Address();
+    const auto outcome = [&] {
+        const log::Capture lines;
+        std::optional<HttpResponseResult> result;
+        http.GetVersion({*this, [&](const HttpResponseResult& outcome, const ServerVersion*) { result = outcome; }});
+        EXPECT_TRUE(Await([&] { return result.has_value(); }));
+        const HttpResponseResult ended = result.value_or(HttpResponseResult());
+        return std::tuple(ended.Success, ended.StatusCode, ended.State, ended.Data, ended.Error.Code,
+                          ended.Error.Reason, std::regex_replace(lines.Text(), std::regex("[0-9.]+ seconds"), "_"));
+    };
+    Start(refusing);
+    const auto refused = outcome();
+    EXPECT_EQ(std::get<2>(refused), HttpRequestState::Error);
+    Start(refusing, MakeOfflineHttpTransport());
+    EXPECT_EQ(outcome(), refused);
+
+    const DamagedLibrary damaged("libcurl.so.4");
+    EXPECT_EXIT(
+        {
+            Start(refusing);
+            const bool failed = std::get<2>(outcome()) == HttpRequestState::Error;
+            std::fputs(log.Text().c_str(), stderr);
+            std::_Exit(failed ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "The library libcurl.so.4 cannot be opened: .*the game plays offline");
 }
 
 TEST_F(Http, TheTokenFollowsNoRedirectAndCannotAddAHeader) {

@@ -3,9 +3,12 @@
 #include <atomic>
 #include <list>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "base/Log.h"
 #include "base/Url.h"
+#include "platform/Library.h"
 #include "platform/MainLoop.h"
 #include "platform/net/HttpTransport.h"
 #include "platform/net/Mailbox.h"
@@ -20,6 +23,41 @@ long Milliseconds(float seconds) {
     return std::max(1L, static_cast<long>(seconds * 1000));
 }
 
+/// What the transport takes from libcurl, which is opened when first needed, as it brings libraries of its own for
+/// protocols, name lookups and logins that the game never uses.
+struct CurlLibrary {
+    static constexpr const char* kFile = "libcurl.so.4";
+    decltype(&curl_global_init) GlobalInit = nullptr;
+    decltype(&curl_global_cleanup) GlobalCleanup = nullptr;
+    decltype(&curl_easy_init) EasyInit = nullptr;
+    decltype(&curl_easy_cleanup) EasyCleanup = nullptr;
+    decltype(&curl_easy_setopt) EasySetOption = nullptr;
+    decltype(&curl_easy_getinfo) EasyGetInfo = nullptr;
+    decltype(&curl_slist_append) ListAppend = nullptr;
+    decltype(&curl_slist_free_all) ListFree = nullptr;
+    decltype(&curl_multi_init) MultiInit = nullptr;
+    decltype(&curl_multi_cleanup) MultiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) MultiAdd = nullptr;
+    decltype(&curl_multi_remove_handle) MultiRemove = nullptr;
+    decltype(&curl_multi_perform) MultiPerform = nullptr;
+    decltype(&curl_multi_info_read) MultiInfoRead = nullptr;
+    decltype(&curl_multi_poll) MultiPoll = nullptr;
+    decltype(&curl_multi_wakeup) MultiWakeup = nullptr;
+
+    bool Find(const Library& library) {
+        return library.Find(GlobalInit, "curl_global_init") && library.Find(GlobalCleanup, "curl_global_cleanup") &&
+               library.Find(EasyInit, "curl_easy_init") && library.Find(EasyCleanup, "curl_easy_cleanup") &&
+               library.Find(EasySetOption, "curl_easy_setopt") && library.Find(EasyGetInfo, "curl_easy_getinfo") &&
+               library.Find(ListAppend, "curl_slist_append") && library.Find(ListFree, "curl_slist_free_all") &&
+               library.Find(MultiInit, "curl_multi_init") && library.Find(MultiCleanup, "curl_multi_cleanup") &&
+               library.Find(MultiAdd, "curl_multi_add_handle") &&
+               library.Find(MultiRemove, "curl_multi_remove_handle") &&
+               library.Find(MultiPerform, "curl_multi_perform") &&
+               library.Find(MultiInfoRead, "curl_multi_info_read") && library.Find(MultiPoll, "curl_multi_poll") &&
+               library.Find(MultiWakeup, "curl_multi_wakeup");
+    }
+};
+
 bool BreaksLine(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos;
 }
@@ -32,8 +70,9 @@ bool IsOnThisMachine(std::string_view address) {
 /// One request. The main loop sets it up; from then until `Ended`, all but `Progress` is the worker's.
 class Transfer {
 public:
-    Transfer(HttpRequest request, const HttpTransport& transport, const std::string& trustedCertificates)
-        : _body(std::move(request.Body)), _mostBytes(request.MostBytes) {
+    Transfer(const CurlLibrary& curl, HttpRequest request, const HttpTransport& transport,
+             const std::string& trustedCertificates)
+        : _curl(curl), _handle(curl.EasyInit()), _body(std::move(request.Body)), _mostBytes(request.MostBytes) {
         Set(CURLOPT_URL, request.Url.c_str());
         if (IsOnThisMachine(request.Url)) Set(CURLOPT_PROXY, "");  // a proxy would look on its own machine
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -61,8 +100,8 @@ public:
     }
 
     ~Transfer() {
-        curl_easy_cleanup(_handle);
-        curl_slist_free_all(_headers);
+        _curl.EasyCleanup(_handle);
+        _curl.ListFree(_headers);
     }
 
     Transfer(const Transfer&) = delete;
@@ -91,17 +130,17 @@ public:
 private:
     template <class Value>
     void Set(CURLoption option, Value value) {
-        curl_easy_setopt(_handle, option, value);
+        _curl.EasySetOption(_handle, option, value);
     }
 
     template <class Value>
     Value Info(CURLINFO info) const {
         Value value = 0;
-        curl_easy_getinfo(_handle, info, &value);
+        _curl.EasyGetInfo(_handle, info, &value);
         return value;
     }
 
-    void AddHeader(const std::string& line) { _headers = curl_slist_append(_headers, line.c_str()); }
+    void AddHeader(const std::string& line) { _headers = _curl.ListAppend(_headers, line.c_str()); }
 
     static std::size_t Receive(char* data, std::size_t, std::size_t size, void* transfer) {
         Transfer& self = *static_cast<Transfer*>(transfer);
@@ -115,7 +154,8 @@ private:
         return size;
     }
 
-    CURL* _handle = curl_easy_init();
+    const CurlLibrary& _curl;
+    CURL* _handle;
     curl_slist* _headers = nullptr;
     Bytes _body;
     std::size_t _mostBytes;
@@ -124,20 +164,21 @@ private:
 /// Runs libcurl on a thread of its own, where name lookups and certificate loading cannot stall a frame.
 class CurlTransport final : public HttpTransport {
 public:
-    explicit CurlTransport(std::string trustedCertificates) : _trustedCertificates(std::move(trustedCertificates)) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        _multi = curl_multi_init();
+    CurlTransport(const CurlLibrary& curl, std::string trustedCertificates)
+        : _curl(curl), _trustedCertificates(std::move(trustedCertificates)) {
+        _curl.GlobalInit(CURL_GLOBAL_DEFAULT);
+        _multi = _curl.MultiInit();
         _worker = std::thread([this] { Work(); });
     }
 
     ~CurlTransport() override {
         _stopping = true;
-        curl_multi_wakeup(_multi);
+        _curl.MultiWakeup(_multi);
         _worker.join();
-        for (const Pending& pending : _pending) curl_multi_remove_handle(_multi, pending.transfer->Handle());
+        for (const Pending& pending : _pending) _curl.MultiRemove(_multi, pending.transfer->Handle());
         _pending.clear();
-        curl_multi_cleanup(_multi);
-        curl_global_cleanup();
+        _curl.MultiCleanup(_multi);
+        _curl.GlobalCleanup();
     }
 
     void Send(HttpRequest request, Callback<const HttpResponse&> onEnd) override {
@@ -145,13 +186,13 @@ public:
         const bool refused = BreaksLine(request.Url) || std::ranges::any_of(request.Headers, isUnsafe);
 
         Pending& pending = _pending.emplace_back(Pending{std::move(onEnd), request.OnProgress});
-        pending.transfer = std::make_unique<Transfer>(std::move(request), *this, _trustedCertificates);
+        pending.transfer = std::make_unique<Transfer>(_curl, std::move(request), *this, _trustedCertificates);
         if (refused) {
             log::Error("A request with a line break in its address or a header was not sent");
             return pending.transfer->End(CURLE_BAD_FUNCTION_ARGUMENT);
         }
         _fresh.Post(pending.transfer.get());
-        curl_multi_wakeup(_multi);
+        _curl.MultiWakeup(_multi);
     }
 
     void Poll() override {
@@ -176,20 +217,21 @@ private:
 
     void Work() {
         while (!_stopping) {
-            for (const Transfer* transfer : _fresh.TakeAll()) curl_multi_add_handle(_multi, transfer->Handle());
+            for (const Transfer* transfer : _fresh.TakeAll()) _curl.MultiAdd(_multi, transfer->Handle());
             int count = 0;
-            curl_multi_perform(_multi, &count);
-            while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+            _curl.MultiPerform(_multi, &count);
+            while (const CURLMsg* message = _curl.MultiInfoRead(_multi, &count)) {
                 const CURLcode result = message->data.result;
                 Transfer* transfer = nullptr;
-                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-                curl_multi_remove_handle(_multi, transfer->Handle());
+                _curl.EasyGetInfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+                _curl.MultiRemove(_multi, transfer->Handle());
                 transfer->End(result);
             }
-            curl_multi_poll(_multi, nullptr, 0, kLongestSleepMilliseconds, nullptr);
+            _curl.MultiPoll(_multi, nullptr, 0, kLongestSleepMilliseconds, nullptr);
         }
     }
 
+    const CurlLibrary& _curl;
     std::string _trustedCertificates;
     CURLM* _multi;
     std::list<Pending> _pending;
@@ -198,10 +240,38 @@ private:
     std::thread _worker;
 };
 
+/// Where libcurl cannot be loaded, every request ends as one that a server refuses.
+class OfflineTransport final : public HttpTransport {
+public:
+    void Send(HttpRequest, Callback<const HttpResponse&> onEnd) override {
+        _due.push_back(std::move(onEnd));
+        WakeMainLoop();
+    }
+
+    void Poll() override {
+        for (const auto& onEnd : std::exchange(_due, {})) onEnd(HttpResponse());
+    }
+
+private:
+    std::vector<Callback<const HttpResponse&>> _due;
+};
+
 }  // namespace
 
+void LoadHttpLibrary() {
+    LoadOnce<CurlLibrary>();
+}
+
 std::unique_ptr<HttpTransport> MakeHttpTransport(std::string trustedCertificates) {
-    return std::make_unique<CurlTransport>(std::move(trustedCertificates));
+    if (const CurlLibrary* curl = LoadOnce<CurlLibrary>()) {
+        return std::make_unique<CurlTransport>(*curl, std::move(trustedCertificates));
+    }
+    log::Error("The web library cannot be loaded, so the game plays offline");
+    return MakeOfflineHttpTransport();
+}
+
+std::unique_ptr<HttpTransport> MakeOfflineHttpTransport() {
+    return std::make_unique<OfflineTransport>();
 }
 
 }  // namespace tavik
