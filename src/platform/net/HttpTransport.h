@@ -50,11 +50,8 @@ public:
 };
 
 /// The real one: http and https only, with certificates and host names verified. `trustedCertificates` names a PEM
-/// file to trust in place of the system's authorities. Without the web library, it is the offline one.
+/// file to trust in place of the system's authorities. It loads the web library on a thread of its own, and without
+/// it ends every request as one that a server refuses.
 std::unique_ptr<HttpTransport> MakeHttpTransport(std::string trustedCertificates = {});
-/// Ends every request as one that a server refuses.
-std::unique_ptr<HttpTransport> MakeOfflineHttpTransport();
-/// Loads the web library ahead of `MakeHttpTransport`, from any thread; a second call costs nothing.
-void LoadHttpLibrary();
 
 }  // namespace tavik
