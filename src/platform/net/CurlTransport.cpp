@@ -249,8 +249,9 @@ private:
         CURLM* multi = _curl->MultiInit();
         _multi = multi;  // after which the main loop wakes the worker
         while (!_stopping) {
-            for (Transfer* transfer : _fresh.TakeAll())
+            for (Transfer* transfer : _fresh.TakeAll()) {
                 _curl->MultiAdd(multi, transfer->Begin(*_curl, _trustedCertificates));
+            }
             int count = 0;
             _curl->MultiPerform(multi, &count);
             while (const CURLMsg* message = _curl->MultiInfoRead(multi, &count)) {
