@@ -7,11 +7,9 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 # Opened while the game runs, when first needed, so only their headers are used at build time.
-pkg_check_modules(SdlOnDemand REQUIRED IMPORTED_TARGET SDL2_image SDL2_mixer)
+pkg_check_modules(OnDemand REQUIRED IMPORTED_TARGET SDL2_image SDL2_mixer libcurl libsecret-1)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET pangocairo librsvg-2.0 fontconfig)
-pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip zlib)
-pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
 
 # SDL passes on a feature macro of its own that clashes with the precompiled header.
 set_property(TARGET PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")

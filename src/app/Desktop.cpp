@@ -131,9 +131,10 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     AdoptUsersNumberFormat();
     Application app(SecureRandom(), std::chrono::floor<DateTime::duration>(std::chrono::system_clock::now()));
     if (line.Size) Screen::Current().SetSize(*line.Size);
-    // The first screen's largest pictures, its words, its fonts, the window's icon and the sound library take long to
-    // make or load, so that is done while the window opens.
+    // The first screen's largest pictures, its words, its fonts, the window's icon and the libraries of sound and the
+    // keyring take long to make or load, so that is done while the window opens.
     const std::future<void> soundLibrary = LoadSoundLibraryInBackground();
+    const std::future<void> keyringLibrary = std::async(std::launch::async, LoadKeyringLibrary);
     Localization::ReadTermsInBackground();
     TextLayout::PrepareFontsInBackground(FirstScreensType());
     PrepareStartScreen();
@@ -152,8 +153,11 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     app.Polling.Subscribe(app, [&lock, &device = *device] {
         for (const std::string& link : lock.TakeLinks()) device.LinkOpened.Raise(link);
     });
+    // Before the transport, which loads the web library on a thread while the game goes on: a library opened then would
+    // wait for that one.
+    std::unique_ptr<SecureStore> secrets = OpenSecureStore(folders.Data);
     InstallNetwork(app);
-    InstallGame(app, {folders, line.Settings, device, OpenSecureStore(folders.Data)});
+    InstallGame(app, {folders, line.Settings, device, std::move(secrets)});
 
     app.LoadScene(scenes::kStart);
     RunFrames(app, display);

@@ -11,6 +11,7 @@
 #include "platform/graphics/Window.h"
 #include "records/AuthParams.h"
 #include "records/ServerMeta.h"
+#include "support/DamagedLibrary.h"
 
 namespace tavik {
 namespace {
@@ -231,6 +232,37 @@ TEST_F(Http, ARequestWithoutAWholeReplyFails) {
     app.Get<HttpTransport>().RequestTimeout = 0.5f;
     EXPECT_EQ(Get(silent.Address()).State, HttpRequestState::TimedOut);
     EXPECT_TRUE(log.Contains("Error. HttpResponseResult: request not finished. AbsolutePath: /"));
+}
+
+TEST_F(Http, WithoutTheWebLibraryEveryRequestFailsAsARefusedOne) {
+    const std::string refusing = Loopback([](Peer&) {}).Address();
+    const auto outcome = [&] {
+        const log::Capture lines;
+        std::optional<HttpResponseResult> result;
+        http.GetVersion({*this, [&](const HttpResponseResult& outcome, const ServerVersion*) { result = outcome; }});
+        EXPECT_TRUE(Await([&] { return result.has_value(); }));
+        const HttpResponseResult ended = result.value_or(HttpResponseResult());
+        const std::string said =
+            std::regex_replace(ReplaceAll(lines.Text(), refusing, ""), std::regex("[0-9.]+ s"), "");
+        return std::tuple(ended.Success, ended.StatusCode, ended.State, ended.Data, ended.Error.Code,
+                          ended.Error.Reason, said);
+    };
+    const auto refused = std::tuple(false, -1, HttpRequestState::Error, std::string(), 0, std::string("unknown"),
+                                    std::string("HttpController. Request to /api/version finished in econds.\n"
+                                                "error: Error. HttpResponseResult: request not finished. "
+                                                "AbsolutePath: /api/version\n"));
+    Start(refusing);
+    EXPECT_EQ(outcome(), refused);
+
+    const DamagedLibrary damaged("libcurl.so.4");
+    // The child has come through the lines above with the damaged library, so its transport is already without it.
+    EXPECT_EXIT(
+        {
+            const bool same = outcome() == refused;
+            std::fputs(log.Text().c_str(), stderr);
+            std::_Exit(same ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "The library libcurl.so.4 cannot be opened: .*the game plays offline");
 }
 
 TEST_F(Http, TheTokenFollowsNoRedirectAndCannotAddAHeader) {

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/device/ChildProcess.h"
@@ -11,6 +13,7 @@
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/SecureStore.h"
 #include "platform/storage/Zip.h"
+#include "support/DamagedLibrary.h"
 #include "support/TemporaryFolder.h"
 
 namespace tavik {
@@ -93,6 +96,28 @@ TEST_F(Storage, SecretsAreWrittenAtOnceForTheUserAlone) {
 
     EXPECT_THAT(FileSecureStore(folder.Path()).Names(), ElementsAre("profile_b", "profile_a"));
     EXPECT_EQ(fs::status(folder / "secrets.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Storage, WithoutAKeyringOrItsLibraryTheSecretsAreKeptInTheFile) {
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", true);
+    const auto keepsASecret = [](const fs::path& folder) {
+        OpenSecureStore(folder)->Set("profile", "secret");
+        return FileSecureStore(folder).Get("profile") == "secret";
+    };
+    EXPECT_TRUE(keepsASecret(folder.Path()));
+    EXPECT_TRUE(logged.Contains("warning: No keyring answers (")) << logged.Text();
+
+    const DamagedLibrary damaged("libsecret-1.so.0");
+    EXPECT_EXIT(
+        {
+            const bool kept = keepsASecret(folder.Path());
+            std::fputs(logged.Text().c_str(), stderr);
+            std::_Exit(kept ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS),
+        "The library libsecret-1.so.0 cannot be opened: .*file too short\n"
+        "warning: No keyring answers \\(its library cannot be loaded\\), so secrets are kept in a file");
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
 TEST_F(Storage, AFolderHasOneNameHoweverItIsWritten) {

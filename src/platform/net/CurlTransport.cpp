@@ -4,9 +4,11 @@
 #include <chrono>
 #include <list>
 #include <thread>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/Url.h"
+#include "platform/Library.h"
 #include "platform/MainLoop.h"
 #include "platform/net/HttpTransport.h"
 #include "platform/net/Mailbox.h"
@@ -21,6 +23,41 @@ long Milliseconds(float seconds) {
     return std::max(1L, static_cast<long>(seconds * 1000));
 }
 
+/// What the transport takes from libcurl, which is opened when first needed, as it brings libraries of its own for
+/// protocols, name lookups and logins that the game never uses.
+struct CurlLibrary {
+    static constexpr const char* kFile = "libcurl.so.4";
+    decltype(&curl_global_init) GlobalInit = nullptr;
+    decltype(&curl_global_cleanup) GlobalCleanup = nullptr;
+    decltype(&curl_easy_init) EasyInit = nullptr;
+    decltype(&curl_easy_cleanup) EasyCleanup = nullptr;
+    decltype(&curl_easy_setopt) EasySetOption = nullptr;
+    decltype(&curl_easy_getinfo) EasyGetInfo = nullptr;
+    decltype(&curl_slist_append) ListAppend = nullptr;
+    decltype(&curl_slist_free_all) ListFree = nullptr;
+    decltype(&curl_multi_init) MultiInit = nullptr;
+    decltype(&curl_multi_cleanup) MultiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) MultiAdd = nullptr;
+    decltype(&curl_multi_remove_handle) MultiRemove = nullptr;
+    decltype(&curl_multi_perform) MultiPerform = nullptr;
+    decltype(&curl_multi_info_read) MultiInfoRead = nullptr;
+    decltype(&curl_multi_poll) MultiPoll = nullptr;
+    decltype(&curl_multi_wakeup) MultiWakeup = nullptr;
+
+    bool Find(const Library& library) {
+        return library.Find(GlobalInit, "curl_global_init") && library.Find(GlobalCleanup, "curl_global_cleanup") &&
+               library.Find(EasyInit, "curl_easy_init") && library.Find(EasyCleanup, "curl_easy_cleanup") &&
+               library.Find(EasySetOption, "curl_easy_setopt") && library.Find(EasyGetInfo, "curl_easy_getinfo") &&
+               library.Find(ListAppend, "curl_slist_append") && library.Find(ListFree, "curl_slist_free_all") &&
+               library.Find(MultiInit, "curl_multi_init") && library.Find(MultiCleanup, "curl_multi_cleanup") &&
+               library.Find(MultiAdd, "curl_multi_add_handle") &&
+               library.Find(MultiRemove, "curl_multi_remove_handle") &&
+               library.Find(MultiPerform, "curl_multi_perform") &&
+               library.Find(MultiInfoRead, "curl_multi_info_read") && library.Find(MultiPoll, "curl_multi_poll") &&
+               library.Find(MultiWakeup, "curl_multi_wakeup");
+    }
+};
+
 bool BreaksLine(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos;
 }
@@ -30,20 +67,38 @@ bool IsOnThisMachine(std::string_view address) {
     return host == "localhost" || host == "127.0.0.1" || host == "::1";
 }
 
-/// One request. The main loop sets it up; from then until `Ended`, all but `Progress` is the worker's.
+/// One request. The main loop hands it to the worker, which sets it up once libcurl is loaded; from then until
+/// `Ended`, all but `Progress` is the worker's.
 class Transfer {
 public:
-    Transfer(HttpRequest request, const HttpTransport& transport, const std::string& trustedCertificates)
-        : _body(std::move(request.Body)), _mostBytes(request.MostBytes) {
-        Set(CURLOPT_URL, request.Url.c_str());
-        if (IsOnThisMachine(request.Url)) Set(CURLOPT_PROXY, "");  // a proxy would look on its own machine
+    explicit Transfer(HttpRequest request) : _request(std::move(request)) {}
+
+    ~Transfer() {
+        if (!_curl) return;
+        _curl->EasyCleanup(_handle);
+        _curl->ListFree(_headers);
+    }
+
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    /// Null until `Begin`.
+    CURL* Handle() const { return _handle; }
+
+    /// On the worker. The request's timeouts are set.
+    CURL* Begin(const CurlLibrary& curl, const std::string& trustedCertificates) {
+        _curl = &curl;
+        _handle = curl.EasyInit();
+        const std::string& url = _request.Url;
+        Set(CURLOPT_URL, url.c_str());
+        if (IsOnThisMachine(url)) Set(CURLOPT_PROXY, "");  // a proxy would look on its own machine
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, request.Url.starts_with("https:") ? "https" : "http,https");
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");
         // curl itself withholds the Authorization header from any other host, port or scheme.
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMostRedirects);
-        Set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.ConnectTimeout.value_or(transport.ConnectTimeout)));
-        Set(CURLOPT_TIMEOUT_MS, Milliseconds(request.Timeout.value_or(transport.RequestTimeout)));
+        Set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(*_request.ConnectTimeout));
+        Set(CURLOPT_TIMEOUT_MS, Milliseconds(*_request.Timeout));
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L);  // never waits for a name lookup that has timed out
         Set(CURLOPT_PRIVATE, this);
@@ -51,25 +106,16 @@ public:
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         if (!trustedCertificates.empty()) Set(CURLOPT_CAINFO, trustedCertificates.c_str());
 
-        if (request.Method == HttpRequest::Verb::Post) {
-            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_body.size()));
-            Set(CURLOPT_POSTFIELDS, _body.data());
+        if (_request.Method == HttpRequest::Verb::Post) {
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.Body.size()));
+            Set(CURLOPT_POSTFIELDS, _request.Body.data());
         }
         // A name without a value takes away the header that curl would add by itself.
-        for (const auto& [name, value] : request.Headers) AddHeader(name + ": " + value);
+        for (const auto& [name, value] : _request.Headers) AddHeader(name + ": " + value);
         for (const char* unwanted : {"Content-Type:", "Expect:"}) AddHeader(unwanted);
         Set(CURLOPT_HTTPHEADER, _headers);
+        return _handle;
     }
-
-    ~Transfer() {
-        curl_easy_cleanup(_handle);
-        curl_slist_free_all(_headers);
-    }
-
-    Transfer(const Transfer&) = delete;
-    Transfer& operator=(const Transfer&) = delete;
-
-    CURL* Handle() const { return _handle; }
 
     void End(CURLcode result) {
         if (result == CURLE_OK) {
@@ -92,22 +138,22 @@ public:
 private:
     template <class Value>
     void Set(CURLoption option, Value value) {
-        curl_easy_setopt(_handle, option, value);
+        _curl->EasySetOption(_handle, option, value);
     }
 
     template <class Value>
     Value Info(CURLINFO info) const {
         Value value = 0;
-        curl_easy_getinfo(_handle, info, &value);
+        _curl->EasyGetInfo(_handle, info, &value);
         return value;
     }
 
-    void AddHeader(const std::string& line) { _headers = curl_slist_append(_headers, line.c_str()); }
+    void AddHeader(const std::string& line) { _headers = _curl->ListAppend(_headers, line.c_str()); }
 
     static std::size_t Receive(char* data, std::size_t, std::size_t size, void* transfer) {
         Transfer& self = *static_cast<Transfer*>(transfer);
         Bytes& body = self.Response.Body;
-        if (body.size() + size > self._mostBytes) return CURL_WRITEFUNC_ERROR;
+        if (body.size() + size > self._request.MostBytes) return CURL_WRITEFUNC_ERROR;
         body.append(data, size);
         if (const auto total = self.Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T); total > 0) {
             self.Progress = static_cast<float>(body.size()) / static_cast<float>(total);
@@ -116,43 +162,48 @@ private:
         return size;
     }
 
-    CURL* _handle = curl_easy_init();
+    HttpRequest _request;
+    const CurlLibrary* _curl = nullptr;
+    CURL* _handle = nullptr;
     curl_slist* _headers = nullptr;
-    Bytes _body;
-    std::size_t _mostBytes;
 };
 
-/// Runs libcurl on a thread of its own, where name lookups and certificate loading cannot stall a frame.
+/// Runs libcurl on a thread of its own, where loading it, name lookups and certificate loading cannot stall a frame.
+/// Requests sent while it loads wait for it; without it, every request ends as one that a server refuses.
 class CurlTransport final : public HttpTransport {
 public:
     explicit CurlTransport(std::string trustedCertificates) : _trustedCertificates(std::move(trustedCertificates)) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        _multi = curl_multi_init();
         _worker = std::thread([this] { Work(); });
     }
 
     ~CurlTransport() override {
         _stopping = true;
-        curl_multi_wakeup(_multi);
+        Wake();
         _worker.join();
-        for (const Pending& pending : _pending) curl_multi_remove_handle(_multi, pending.transfer->Handle());
+        CURLM* multi = _multi;
+        if (!multi) return;
+        for (const Pending& pending : _pending) {
+            if (CURL* handle = pending.transfer->Handle()) _curl->MultiRemove(multi, handle);
+        }
         _pending.clear();
-        curl_multi_cleanup(_multi);
-        curl_global_cleanup();
+        _curl->MultiCleanup(multi);
+        _curl->GlobalCleanup();
     }
 
     void Send(HttpRequest request, Callback<const HttpResponse&> onEnd) override {
         const auto isUnsafe = [](const auto& header) { return BreaksLine(header.first) || BreaksLine(header.second); };
         const bool refused = BreaksLine(request.Url) || std::ranges::any_of(request.Headers, isUnsafe);
+        request.ConnectTimeout = request.ConnectTimeout.value_or(ConnectTimeout);
+        request.Timeout = request.Timeout.value_or(RequestTimeout);
 
         Pending& pending = _pending.emplace_back(Pending{std::move(onEnd), request.OnProgress});
-        pending.transfer = std::make_unique<Transfer>(std::move(request), *this, _trustedCertificates);
+        pending.transfer = std::make_unique<Transfer>(std::move(request));
         if (refused) {
             log::Error("A request with a line break in its address or a header was not sent");
             return pending.transfer->End(CURLE_BAD_FUNCTION_ARGUMENT);
         }
         _fresh.Post(pending.transfer.get());
-        curl_multi_wakeup(_multi);
+        Wake();
     }
 
     bool AwaitsRecent(double seconds) const override {
@@ -184,26 +235,52 @@ private:
         Steady::time_point sent = Steady::now();
     };
 
+    /// Has the worker take the fresh transfers, which it does as soon as libcurl is loaded; without it, ends them.
+    void Wake() {
+        if (CURLM* multi = _multi) {
+            _curl->MultiWakeup(multi);
+        } else if (_offline) {
+            EndFresh();
+        }
+    }
+
+    void EndFresh() {
+        for (Transfer* transfer : _fresh.TakeAll()) transfer->End(CURLE_COULDNT_CONNECT);
+    }
+
     void Work() {
+        _curl = LoadOnce<CurlLibrary>();
+        if (!_curl) {
+            log::Error("The web library cannot be loaded, so the game plays offline");
+            _offline = true;
+            return EndFresh();
+        }
+        _curl->GlobalInit(CURL_GLOBAL_DEFAULT);
+        CURLM* multi = _curl->MultiInit();
+        _multi = multi;  // after which the main loop wakes the worker
         while (!_stopping) {
-            for (const Transfer* transfer : _fresh.TakeAll()) curl_multi_add_handle(_multi, transfer->Handle());
+            for (Transfer* transfer : _fresh.TakeAll()) {
+                _curl->MultiAdd(multi, transfer->Begin(*_curl, _trustedCertificates));
+            }
             int count = 0;
-            curl_multi_perform(_multi, &count);
-            while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+            _curl->MultiPerform(multi, &count);
+            while (const CURLMsg* message = _curl->MultiInfoRead(multi, &count)) {
                 const CURLcode result = message->data.result;
                 Transfer* transfer = nullptr;
-                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-                curl_multi_remove_handle(_multi, transfer->Handle());
+                _curl->EasyGetInfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+                _curl->MultiRemove(multi, transfer->Handle());
                 transfer->End(result);
             }
-            curl_multi_poll(_multi, nullptr, 0, kLongestSleepMilliseconds, nullptr);
+            _curl->MultiPoll(multi, nullptr, 0, kLongestSleepMilliseconds, nullptr);
         }
     }
 
     std::string _trustedCertificates;
-    CURLM* _multi;
+    const CurlLibrary* _curl = nullptr;  // set by the worker before `_multi` or `_offline`
+    std::atomic<CURLM*> _multi = nullptr;
+    std::atomic<bool> _offline = false;
     std::list<Pending> _pending;
-    Mailbox<const Transfer*> _fresh;
+    Mailbox<Transfer*> _fresh;
     std::atomic<bool> _stopping = false;
     std::thread _worker;
 };

@@ -53,7 +53,8 @@ public:
 };
 
 /// The real one: http and https only, with certificates and host names verified. `trustedCertificates` names a PEM
-/// file to trust in place of the system's authorities.
+/// file to trust in place of the system's authorities. It loads the web library on a thread of its own, and without
+/// it ends every request as one that a server refuses.
 std::unique_ptr<HttpTransport> MakeHttpTransport(std::string trustedCertificates = {});
 
 }  // namespace tavik

@@ -2,8 +2,11 @@
 
 #include <libsecret/secret.h>
 
+#include <memory>
+
 #include "base/Algorithms.h"
 #include "base/Log.h"
+#include "platform/Library.h"
 
 namespace tavik {
 namespace {
@@ -16,21 +19,43 @@ const SecretSchema kSchema{
     SECRET_SCHEMA_NONE,
     {{kFolderAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}, {kNameAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
+/// What the store takes from libsecret, which is opened when first needed rather than bound before the game starts.
+struct SecretLibrary {
+    static constexpr const char* kFile = "libsecret-1.so.0";
+    decltype(&secret_password_search_sync) Search = nullptr;
+    decltype(&secret_password_store_sync) Store = nullptr;
+    decltype(&secret_password_clear_sync) Clear = nullptr;
+    decltype(&secret_retrievable_get_attributes) Attributes = nullptr;
+    decltype(&secret_retrievable_get_created) Created = nullptr;
+    decltype(&secret_retrievable_retrieve_secret_sync) Retrieve = nullptr;
+    decltype(&secret_value_get_text) Text = nullptr;
+    decltype(&secret_value_unref) Unref = nullptr;
+
+    bool Find(const Library& library) {
+        return library.Find(Search, "secret_password_search_sync") &&
+               library.Find(Store, "secret_password_store_sync") && library.Find(Clear, "secret_password_clear_sync") &&
+               library.Find(Attributes, "secret_retrievable_get_attributes") &&
+               library.Find(Created, "secret_retrievable_get_created") &&
+               library.Find(Retrieve, "secret_retrievable_retrieve_secret_sync") &&
+               library.Find(Text, "secret_value_get_text") && library.Find(Unref, "secret_value_unref");
+    }
+};
+
 /// Keyring entries are read once, so that only a change waits for the keyring. What the keyring did not take, in this
 /// run or an earlier one, is in the file, and moves over as soon as it can.
 class KeyringSecureStore final : public SecureStore {
 public:
-    explicit KeyringSecureStore(const std::filesystem::path& dataFolder) : _folder(dataFolder), _file(dataFolder) {}
+    KeyringSecureStore(const SecretLibrary& secret, const std::filesystem::path& dataFolder)
+        : _secret(secret), _folder(dataFolder), _file(dataFolder) {}
 
     /// The keyring's complaint, if it has one.
     std::optional<std::string> Open() {
         constexpr auto flags = SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS);
         g_autoptr(GError) error = nullptr;
-        GList* items =
-            secret_password_search_sync(&kSchema, flags, nullptr, &error, kFolderAttribute, _folder.c_str(), nullptr);
+        GList* items = _secret.Search(&kSchema, flags, nullptr, &error, kFolderAttribute, _folder.c_str(), nullptr);
         if (error) return error->message;
 
-        for (GList* item = items; item; item = item->next) Take(SECRET_RETRIEVABLE(item->data));
+        for (GList* item = items; item; item = item->next) Take(static_cast<SecretRetrievable*>(item->data));
         g_list_free_full(items, g_object_unref);
         std::ranges::stable_sort(_entries, {}, &Entry::Created);
         for (const std::string& name : _file.Names()) Set(name, *_file.Get(name));
@@ -49,9 +74,8 @@ public:
 
         const std::string label = "Tavik " + entry->Name;
         g_autoptr(GError) error = nullptr;
-        if (secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, label.c_str(), entry->Secret.c_str(),
-                                       nullptr, &error, kFolderAttribute, _folder.c_str(), kNameAttribute,
-                                       entry->Name.c_str(), nullptr)) {
+        if (_secret.Store(&kSchema, SECRET_COLLECTION_DEFAULT, label.c_str(), entry->Secret.c_str(), nullptr, &error,
+                          kFolderAttribute, _folder.c_str(), kNameAttribute, entry->Name.c_str(), nullptr)) {
             _file.Remove(name);
         } else {
             log::Warning("The keyring refused an entry, so it is kept in a file that only this user can read");
@@ -64,8 +88,8 @@ public:
         if (std::erase_if(_entries, [&key](const Entry& entry) { return entry.Name == key; }) == 0) return;
         _file.Remove(key);
         g_autoptr(GError) error = nullptr;
-        secret_password_clear_sync(&kSchema, nullptr, &error, kFolderAttribute, _folder.c_str(), kNameAttribute,
-                                   key.c_str(), nullptr);
+        _secret.Clear(&kSchema, nullptr, &error, kFolderAttribute, _folder.c_str(), kNameAttribute, key.c_str(),
+                      nullptr);
         if (error) log::Error("The keyring could not remove an entry: {}", error->message);
     }
 
@@ -83,13 +107,15 @@ private:
     };
 
     void Take(SecretRetrievable* item) {
-        g_autoptr(GHashTable) attributes = secret_retrievable_get_attributes(item);
-        g_autoptr(SecretValue) value = secret_retrievable_retrieve_secret_sync(item, nullptr, nullptr);
+        g_autoptr(GHashTable) attributes = _secret.Attributes(item);
+        const std::unique_ptr<SecretValue, decltype(_secret.Unref)> value(_secret.Retrieve(item, nullptr, nullptr),
+                                                                          _secret.Unref);
         const auto* name = static_cast<const char*>(g_hash_table_lookup(attributes, kNameAttribute));
-        const char* secret = value ? secret_value_get_text(value) : nullptr;
-        if (name && secret) _entries.push_back({name, secret, secret_retrievable_get_created(item)});
+        const char* secret = value ? _secret.Text(value.get()) : nullptr;
+        if (name && secret) _entries.push_back({name, secret, _secret.Created(item)});
     }
 
+    const SecretLibrary& _secret;
     std::string _folder;
     FileSecureStore _file;
     std::vector<Entry> _entries;
@@ -107,10 +133,17 @@ void FileSecureStore::Remove(std::string_view name) {
     _entries.Flush();
 }
 
+void LoadKeyringLibrary() {
+    LoadOnce<SecretLibrary>();
+}
+
 std::unique_ptr<SecureStore> OpenSecureStore(const std::filesystem::path& dataFolder) {
-    auto keyring = std::make_unique<KeyringSecureStore>(dataFolder);
-    const std::optional<std::string> complaint = keyring->Open();
-    if (!complaint) return keyring;
+    std::optional<std::string> complaint = "its library cannot be loaded";
+    if (const SecretLibrary* secret = LoadOnce<SecretLibrary>()) {
+        auto keyring = std::make_unique<KeyringSecureStore>(*secret, dataFolder);
+        complaint = keyring->Open();
+        if (!complaint) return keyring;
+    }
     log::Warning("No keyring answers ({}), so secrets are kept in a file that only this user can read", *complaint);
     return std::make_unique<FileSecureStore>(dataFolder);
 }

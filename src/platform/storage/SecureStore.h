@@ -39,5 +39,7 @@ private:
 
 /// The desktop's keyring, with entries of its own for each data folder; the file where no keyring answers.
 std::unique_ptr<SecureStore> OpenSecureStore(const std::filesystem::path& dataFolder);
+/// Loads the keyring's library ahead of `OpenSecureStore`, from any thread; a second call costs nothing.
+void LoadKeyringLibrary();
 
 }  // namespace tavik
