@@ -23,6 +23,13 @@ namespace {
 constexpr const char* kCountryList = "/usr/share/iso-codes/json/iso_3166-1.json";
 constexpr const char* kFlagFolder = "/usr/share/iso-flags-png-320x240/";
 constexpr float kIconSize = 24;
+/// A drawing of more pixels than this is drawn in bands, each on a thread of its own: a screen's felt takes a third of
+/// a second on one.
+constexpr int kLeastBandedPixels = 1 << 19;
+constexpr int kMostBands = 8;
+/// The root element of a drawing begins within so many bytes of its file.
+constexpr std::streamsize kHeadBytes = 4096;
+
 /// What drawings take from librsvg, which is opened at the first drawing drawn, as it brings libraries of its own that
 /// a start whose drawings are all kept as pixels never needs.
 struct DrawingLibrary {
@@ -37,13 +44,6 @@ struct DrawingLibrary {
                library.Find(RenderDocument, "rsvg_handle_render_document");
     }
 };
-
-/// A drawing of more pixels than this is drawn in bands, each on a thread of its own: a screen's felt takes a third of
-/// a second on one.
-constexpr int kLeastBandedPixels = 1 << 19;
-constexpr int kMostBands = 8;
-/// The root element of a drawing begins within so many bytes of its file.
-constexpr std::streamsize kHeadBytes = 4096;
 
 class BitmapArt final : public Artwork {
 public:

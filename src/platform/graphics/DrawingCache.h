@@ -15,8 +15,9 @@ namespace tavik {
 /// bound. Any number of threads may use it at once.
 class DrawingCache {
 public:
-    /// A screen's felt at 1334x750 takes 4.5 MB, at 3840x2160 about 33.
-    static constexpr std::uintmax_t kMostBytes = 64 << 20;
+    /// The start, the menu, the store and a table keep 18 MiB at 1334x750 and 142 MiB at 3840x2160, where a felt alone
+    /// takes 39, so this holds them and what other screens and a second window size add.
+    static constexpr std::uintmax_t kMostBytes = 256 << 20;
 
     explicit DrawingCache(std::filesystem::path folder, std::uintmax_t mostBytes = kMostBytes)
         : _folder(std::move(folder)), _mostBytes(mostBytes) {}
