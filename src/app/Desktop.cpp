@@ -25,6 +25,7 @@
 #include "platform/Resources.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/Uptime.h"
+#include "platform/graphics/DrawingCache.h"
 #include "platform/graphics/TextLayout.h"
 #include "platform/sound/DeviceMixer.h"
 #include "platform/storage/FolderLock.h"
@@ -131,6 +132,8 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     AdoptUsersNumberFormat();
     Application app(SecureRandom(), std::chrono::floor<DateTime::duration>(std::chrono::system_clock::now()));
     if (line.Size) Screen::Current().SetSize(*line.Size);
+    // A drawing drawn at a size in an earlier start is read back as pixels instead of being drawn again.
+    app.Provide(std::make_shared<DrawingCache>(folders.Cache / "drawings"));
     // The first screen's largest pictures, its words, its fonts, the window's icon and the libraries of sound and the
     // keyring take long to make or load, so that is done while the window opens.
     const std::future<void> soundLibrary = LoadSoundLibraryInBackground();

@@ -19,6 +19,7 @@
 #include "platform/Resources.h"
 #include "platform/graphics/Artwork.h"
 #include "platform/graphics/DrawList.h"
+#include "platform/graphics/DrawingCache.h"
 #include "platform/graphics/Window.h"
 #include "platform/storage/Files.h"
 #include "support/TemporaryFolder.h"
@@ -259,6 +260,14 @@ TEST_F(DrawTest, ADrawingLetGoOfAtRestIsReadAgainForItsFirstDrawing) {
         Artwork::FromFile(*file)->Render(static_cast<int>(icon.Size().x), static_cast<int>(icon.Size().y));
     EXPECT_EQ(icon.ToPicture(), fresh);
     EXPECT_NE(fresh, Picture(fresh.Width(), fresh.Height()));
+}
+
+TEST_F(DrawTest, APictureDrawnFromADrawingIsKeptInTheGamesCache) {
+    const TemporaryFolder folder;
+    app.Provide(std::make_shared<DrawingCache>(folder / "drawings"));
+    const Picture drawn = Sprite::Art("brand/icon").ToPicture();
+    EXPECT_NE(drawn, Picture(drawn.Width(), drawn.Height()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "drawings"), {}), 1);
 }
 
 TEST_F(DrawTest, AtRestAPictureLetsGoOfTheSizesThatOnlyEarlierScenesDrew) {

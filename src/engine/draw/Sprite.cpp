@@ -10,6 +10,7 @@
 #include "platform/Resources.h"
 #include "platform/graphics/Artwork.h"
 #include "platform/graphics/DrawList.h"
+#include "platform/graphics/DrawingCache.h"
 
 namespace tavik {
 namespace {
@@ -109,7 +110,7 @@ Sprite Sprite::Cached(std::string_view kind, std::string_view name, Load load) {
 Sprite Sprite::Art(std::string_view name) {
     return Cached("art", name, [name] {
         const auto file = FindArt(name);
-        auto artwork = file ? Artwork::FromFile(*file) : nullptr;
+        auto artwork = file ? Artwork::FromFile(*file, App().Find<DrawingCache>()) : nullptr;
         if (!artwork) log::Warning("There is no picture \"{}\"", name);
         return artwork;
     });

@@ -11,7 +11,9 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/Text.h"
+#include "platform/Library.h"
 #include "platform/Resources.h"
+#include "platform/graphics/DrawingCache.h"
 #include "platform/graphics/Handles.h"
 #include "platform/graphics/TextLayout.h"
 
@@ -27,6 +29,21 @@ constexpr int kLeastBandedPixels = 1 << 19;
 constexpr int kMostBands = 8;
 /// The root element of a drawing begins within so many bytes of its file.
 constexpr std::streamsize kHeadBytes = 4096;
+
+/// What drawings take from librsvg, which is opened at the first drawing drawn, as it brings libraries of its own that
+/// a start whose drawings are all kept as pixels never needs.
+struct DrawingLibrary {
+    static constexpr const char* kFile = "librsvg-2.so.2";
+    decltype(&rsvg_handle_new_from_file) NewFromFile = nullptr;
+    decltype(&rsvg_handle_get_intrinsic_size_in_pixels) IntrinsicSize = nullptr;
+    decltype(&rsvg_handle_render_document) RenderDocument = nullptr;
+
+    bool Find(const Library& library) {
+        return library.Find(NewFromFile, "rsvg_handle_new_from_file") &&
+               library.Find(IntrinsicSize, "rsvg_handle_get_intrinsic_size_in_pixels") &&
+               library.Find(RenderDocument, "rsvg_handle_render_document");
+    }
+};
 
 class BitmapArt final : public Artwork {
 public:
@@ -87,29 +104,42 @@ std::optional<Vec2> DeclaredSize(const std::filesystem::path& file) {
 
 /// A parsed document takes far more memory than its file, and many pictures of a screen wait in popups that are seldom
 /// opened, so a drawing is read when it is first drawn, and again for any later drawing. One whose size only the
-/// parsed document tells keeps that until its first drawing, or until the game rests before that.
+/// parsed document tells keeps that until its first drawing, or until the game rests before that. Pixels drawn before,
+/// where a cache is given, are taken from it instead.
 class VectorArt final : public Artwork {
 public:
     using Document = Handle<RsvgHandle, g_object_unref>;
 
-    VectorArt(Document document, std::filesystem::path file, Vec2 size)
-        : _document(std::move(document)), _file(std::move(file)), _size(size) {}
+    VectorArt(Document document, std::filesystem::path file, Vec2 size, const DrawingCache* cache)
+        : _document(std::move(document)), _file(std::move(file)), _size(size) {
+        if (cache) _cache = *cache;
+    }
 
     Vec2 Size() const override { return _size; }
     Picture Render(int width, int height, int margin) const override {
         Picture picture(width + 2 * margin, height + 2 * margin);
         if (width <= 0 || height <= 0 || picture.IsEmpty()) return picture;
+        const std::optional<std::string> key =
+            _cache ? DrawingCache::KeyOf(_file, width, height, margin) : std::nullopt;
+        if (key && _cache->Fill(*key, picture)) return picture;
+
         const Inside inside{margin, picture.Width() - 2 * margin, picture.Height() - 2 * margin};
         const int bands = BandsFor(inside.width, inside.height);
         // Each band reads its own document, as a parsed one must not be drawn by two threads at once.
-        std::vector<std::future<void>> others;
+        std::vector<std::future<bool>> others;
         for (int band = 1; band < bands; ++band) {
             others.push_back(std::async(std::launch::async, [this, &picture, inside, band, bands] {
-                DrawRows(picture, inside, inside.height * band / bands, inside.height * (band + 1) / bands, {});
+                return DrawRows(picture, inside, inside.height * band / bands, inside.height * (band + 1) / bands, {});
             }));
         }
-        DrawRows(picture, inside, 0, inside.height / bands, std::exchange(_document, {}));
-        for (std::future<void>& band : others) band.get();
+        bool isDrawn = DrawRows(picture, inside, 0, inside.height / bands, std::exchange(_document, {}));
+        for (std::future<bool>& band : others) isDrawn = band.get() && isDrawn;
+        if (!isDrawn) {
+            log::Error("The drawing {} can no longer be read or drawn, so it stays blank or incomplete",
+                       _file.string());
+        } else if (key) {
+            _cache->Keep(*key, picture);
+        }
         return picture;
     }
     void LetGoOfParsedForm() const override { _document = {}; }
@@ -120,26 +150,27 @@ private:
         int margin, width, height;
     };
 
-    /// Draws rows `top` up to `bottom` of the whole drawing into the picture, with the document given or a new one.
-    /// It draws on a view of those rows within the margin, so it lands on the same pixels as in a picture without one.
-    void DrawRows(Picture& picture, Inside inside, int top, int bottom, Document document) const {
-        if (!document) document.reset(rsvg_handle_new_from_file(_file.c_str(), nullptr));
-        if (!document) {
-            log::Error("The drawing {} can no longer be read, so it stays blank", _file.string());
-            return;
-        }
+    /// Draws rows `top` up to `bottom` of the whole drawing into the picture, with the document given or a new one;
+    /// false if there is none. It draws on a view of those rows within the margin, so it lands on the same pixels as in
+    /// a picture without one.
+    bool DrawRows(Picture& picture, Inside inside, int top, int bottom, Document document) const {
+        const DrawingLibrary* svg = LoadOnce<DrawingLibrary>();
+        if (!svg) return false;
+        if (!document) document.reset(svg->NewFromFile(_file.c_str(), nullptr));
+        if (!document) return false;
         const auto surface = SurfaceOf(picture, inside.margin, inside.margin + top, inside.width, bottom - top);
         const Handle<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
         cairo_translate(cairo.get(), 0, -top);
         cairo_scale(cairo.get(), static_cast<float>(inside.width) / _size.x,
                     static_cast<float>(inside.height) / _size.y);
         const RsvgRectangle viewport{0, 0, _size.x, _size.y};
-        rsvg_handle_render_document(document.get(), cairo.get(), &viewport, nullptr);
+        return svg->RenderDocument(document.get(), cairo.get(), &viewport, nullptr);
     }
 
     mutable Document _document;
     std::filesystem::path _file;
     Vec2 _size;
+    std::optional<DrawingCache> _cache;
 };
 
 /// The icon font joins the letters of an icon's name into its one square glyph.
@@ -178,17 +209,19 @@ const std::map<std::string, std::filesystem::path>& FlagFiles() {
 
 }  // namespace
 
-std::unique_ptr<Artwork> Artwork::FromFile(const std::filesystem::path& file) {
+std::unique_ptr<Artwork> Artwork::FromFile(const std::filesystem::path& file, const DrawingCache* cache) {
     if (file.extension() != ".svg")
         return FromPicture(Picture::Decode(ReadWholeFile(file).value_or("")).value_or(Picture()));
-    if (const std::optional<Vec2> size = DeclaredSize(file)) return std::make_unique<VectorArt>(nullptr, file, *size);
+    if (const std::optional<Vec2> size = DeclaredSize(file))
+        return std::make_unique<VectorArt>(nullptr, file, *size, cache);
 
-    VectorArt::Document document(rsvg_handle_new_from_file(file.c_str(), nullptr));
+    const DrawingLibrary* svg = LoadOnce<DrawingLibrary>();
+    VectorArt::Document document(svg ? svg->NewFromFile(file.c_str(), nullptr) : nullptr);
     double width = 0, height = 0;
-    if (document) rsvg_handle_get_intrinsic_size_in_pixels(document.get(), &width, &height);
+    if (document) svg->IntrinsicSize(document.get(), &width, &height);
     if (width <= 0 || height <= 0) return nullptr;
     return std::make_unique<VectorArt>(std::move(document), file,
-                                       Vec2{static_cast<float>(width), static_cast<float>(height)});
+                                       Vec2{static_cast<float>(width), static_cast<float>(height)}, cache);
 }
 
 std::unique_ptr<Artwork> Artwork::FromPicture(Picture picture) {

@@ -9,11 +9,13 @@
 
 namespace tavik {
 
+class DrawingCache;
+
 /// Anything that can be turned into pixels at any size. The makers return null when there is no such thing.
 class Artwork {
 public:
-    /// An SVG, PNG or JPEG file that came with the game.
-    static std::unique_ptr<Artwork> FromFile(const std::filesystem::path& file);
+    /// An SVG, PNG or JPEG file that came with the game. A drawing keeps what it draws in the cache, if one is given.
+    static std::unique_ptr<Artwork> FromFile(const std::filesystem::path& file, const DrawingCache* cache = nullptr);
     static std::unique_ptr<Artwork> FromPicture(Picture picture);
     /// A Material icon, in white.
     static std::unique_ptr<Artwork> Icon(const std::string& name);

@@ -15,15 +15,28 @@ namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kLargestFile = 256 << 20;
 
-bool WriteThrough(const fs::path& path, std::string_view contents) {
+bool WriteThrough(const fs::path& path, std::initializer_list<std::string_view> parts, bool isDurable) {
     const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!file) return false;
-    while (!contents.empty()) {
-        const ssize_t written = write(file.Number(), contents.data(), contents.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) contents.remove_prefix(written);
+    for (std::string_view rest : parts) {
+        while (!rest.empty()) {
+            const ssize_t written = write(file.Number(), rest.data(), rest.size());
+            if (written < 0 && errno != EINTR) return false;
+            if (written > 0) rest.remove_prefix(written);
+        }
     }
-    return fsync(file.Number()) == 0;
+    return !isDurable || fsync(file.Number()) == 0;
+}
+
+bool Replace(const fs::path& path, std::initializer_list<std::string_view> parts, bool isDurable) {
+    std::error_code ignored;  // a folder that cannot be made fails the write below
+    fs::create_directories(path.parent_path(), ignored);
+
+    const fs::path draft = path.string() + ".new";
+    if (WriteThrough(draft, parts, isDurable) && rename(draft.c_str(), path.c_str()) == 0) return true;
+    log::Error("Could not write {}: {}", path.string(), std::strerror(errno));
+    RemoveFile(draft);
+    return false;
 }
 
 }  // namespace
@@ -38,14 +51,11 @@ std::optional<Bytes> ReadWholeFile(const fs::path& path) {
 }
 
 bool ReplaceFile(const fs::path& path, std::string_view contents) {
-    std::error_code ignored;  // a folder that cannot be made fails the write below
-    fs::create_directories(path.parent_path(), ignored);
+    return Replace(path, {contents}, true);
+}
 
-    const fs::path draft = path.string() + ".new";
-    if (WriteThrough(draft, contents) && rename(draft.c_str(), path.c_str()) == 0) return true;
-    log::Error("Could not write {}: {}", path.string(), std::strerror(errno));
-    RemoveFile(draft);
-    return false;
+bool ReplaceCachedFile(const fs::path& path, std::initializer_list<std::string_view> parts) {
+    return Replace(path, parts, false);
 }
 
 void RemoveFile(const fs::path& path) {
