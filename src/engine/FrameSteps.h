@@ -19,7 +19,8 @@ struct FrameSteps {
     std::function<void()> Step;
 
     /// Steps again while a delayed call or a wait of some seconds falls due, or a request sent since `began` may be
-    /// answered, before `paintBy`. Says how many more steps it took.
+    /// answered, before `paintBy`, and while a step as long as the longest taken would end by then. Stops when the
+    /// game quits. Says how many more steps it took.
     int TakeUntil(Application& app, Steady::time_point began, Steady::time_point paintBy) const;
 
     /// However much comes in, the frame is painted after so many more steps.

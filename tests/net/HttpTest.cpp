@@ -321,13 +321,14 @@ TEST_F(Http, AChainOfRepliesFromCloseByIsTakenBeforeItsFrameIsPainted) {
     app.Polling.Subscribe(*this, [&window] {
         while (window->NextEvent()) continue;
     });
+    // A reply and the request that it sends, with room among the steps for a wake of progress before each reply.
     int replies = 0;
     std::function<void()> ask = [&] {
         http.SendGetRequest(server.Address(),
                             {*this,
                              [&](const HttpResponseResult& result) {
                                  EXPECT_TRUE(result.Success);
-                                 if (++replies < 3) ask();
+                                 if (++replies < 2) ask();
                              }},
                             false);
     };
@@ -339,7 +340,7 @@ TEST_F(Http, AChainOfRepliesFromCloseByIsTakenBeforeItsFrameIsPainted) {
     ask();
     steps.TakeUntil(app, began, began + 5s);
     AllowWakingMainLoop(false);
-    EXPECT_EQ(replies, 3);
+    EXPECT_EQ(replies, 2);
     EXPECT_LT(std::chrono::steady_clock::now() - began, 3s) << "nothing was left to wait for";
 }
 

@@ -25,6 +25,9 @@ struct Header {
     std::uint32_t width, height, keyLength;
 };
 constexpr char kMagic[8] = {'T', 'a', 'v', 'i', 'k', 'P', 'x', '1'};
+/// Part of every key: a change to how a drawing becomes pixels (its scaling, bands, margin or pixel format) takes the
+/// next number, so that pixels kept by an earlier build are drawn again rather than shown.
+constexpr int kDrawingRevision = 1;
 
 /// Files are written and the folder trimmed one thread at a time, so that a trim never meets a half-written file.
 std::mutex& WritingLock() {
@@ -76,8 +79,8 @@ Found ReadKept(const Descriptor& kept, std::string_view key, Picture& picture) {
 std::optional<std::string> DrawingCache::KeyOf(const fs::path& file, int width, int height, int margin) {
     const std::optional<Bytes> bytes = ReadWholeFile(file);
     if (!bytes) return std::nullopt;
-    return fmt::format("{}\n{} bytes, CRC {:08x}\n{}x{} in {}", file.string(), bytes->size(), Crc32(*bytes), width,
-                       height, margin);
+    return fmt::format("{}\n{} bytes, CRC {:08x}\n{}x{} in {}, drawn by revision {}", file.string(), bytes->size(),
+                       Crc32(*bytes), width, height, margin, kDrawingRevision);
 }
 
 bool DrawingCache::Fill(std::string_view key, Picture& picture) const {
@@ -125,11 +128,13 @@ void DrawingCache::KeepWithinBound(const fs::path& newest) const {
     std::vector<Kept> files;
     std::uintmax_t total = 0;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(_folder, error)) {
-        const std::uintmax_t bytes = entry.file_size(error);
-        if (error) continue;
+    // A folder that cannot be listed to its end is trimmed by what could be listed.
+    for (fs::directory_iterator entry(_folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code unreadable;
+        const std::uintmax_t bytes = entry->file_size(unreadable);
+        if (unreadable) continue;
         total += bytes;
-        if (entry.path() != newest) files.push_back({entry.last_write_time(error), bytes, entry.path()});
+        if (entry->path() != newest) files.push_back({entry->last_write_time(unreadable), bytes, entry->path()});
     }
     std::ranges::sort(files, {}, &Kept::used);
     for (auto file = files.begin(); total > _mostBytes && file != files.end(); ++file) {

@@ -257,10 +257,17 @@ private:
         }
         _curl->GlobalInit(CURL_GLOBAL_DEFAULT);
         CURLM* multi = _curl->MultiInit();
+        if (!multi) {
+            log::Error("The web library could not start, so the game plays offline");
+            _offline = true;
+            return EndFresh();
+        }
         _multi = multi;  // after which the main loop wakes the worker
         while (!_stopping) {
             for (Transfer* transfer : _fresh.TakeAll()) {
-                _curl->MultiAdd(multi, transfer->Begin(*_curl, _trustedCertificates));
+                CURL* handle = transfer->Begin(*_curl, _trustedCertificates);
+                // Only memory running out stops a transfer from being set up.
+                if (!handle || _curl->MultiAdd(multi, handle) != CURLM_OK) transfer->End(CURLE_OUT_OF_MEMORY);
             }
             int count = 0;
             _curl->MultiPerform(multi, &count);
