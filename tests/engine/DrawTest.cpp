@@ -233,7 +233,8 @@ TEST_F(DrawTest, ACloseUpIsDrawnFromTheNearestSizeUntilItsPixelsAreReadyAndIsLet
 
 TEST_F(DrawTest, ALargePictureIsDrawnInSharedStepsWhileItsSizeChangesAndExactlyOnceItHoldsStill) {
     const Sprite felt = Sprite::Art("tables/backdrop");
-    EXPECT_EQ(felt.Rasterize({1334, 810}, 1).Texture->Size(), Vec2(1336, 812)) << "a first size is exact";
+    std::weak_ptr<const TextureSource> first = felt.Rasterize({1334, 810}, 1).Texture;
+    EXPECT_EQ(first.lock()->Size(), Vec2(1336, 812)) << "a first size is exact";
 
     // A window being resized asks for a new size at every frame, which the steps serve from few rasters.
     std::set<const TextureSource*> steps;
@@ -261,6 +262,7 @@ TEST_F(DrawTest, ALargePictureIsDrawnInSharedStepsWhileItsSizeChangesAndExactlyO
     }
     EXPECT_EQ(exact.Texture->Size(), Vec2(1402, 842));
     EXPECT_TRUE(step.expired()) << "the steps are let go";
+    EXPECT_TRUE(first.expired()) << "and so is the size before them";
     app.TakeNeedsDrawing();
     app.Step(1);
     EXPECT_FALSE(app.TakeNeedsDrawing()) << "at rest nothing is drawn again";

@@ -88,14 +88,16 @@ struct Sprite::Source {
         int scene = 0;
         /// Made in steps while the size changed, to be let go once an exact one is made.
         bool stepped = false;
+        /// The resting size, to the pixel, that it was made for.
+        Vec2 resting;
 
         Vec2 Size() const { return texture->Size(); }
     };
     /// A resting size that the picture has been asked for.
     struct Asked {
         Vec2 resting;
-        /// The real time it was first asked for.
-        double since = 0;
+        /// The real times it was first and last asked for.
+        double since = 0, last = 0;
         bool stepped = false;
     };
 
@@ -128,9 +130,11 @@ struct Sprite::Source {
             const bool changing = std::max(resting.x, resting.y) > kLongestExactRaster && !asked.empty() &&
                                   now - asked.front().since < kSettlingSeconds;
             if (asked.size() == kMostSizesAsked) asked.pop_back();
-            asked.insert(asked.begin(), {resting, now, changing});
+            asked.insert(asked.begin(), {resting, now, now, changing});
             known = asked.begin();
-        } else if (known->stepped && now - asked.front().since >= kSettlingSeconds) {
+        }
+        known->last = now;
+        if (known->stepped && now - asked.front().since >= kSettlingSeconds) {
             known->stepped = false;
             return {false, true};
         }
@@ -150,6 +154,15 @@ struct Sprite::Source {
         const bool sharedIsKept = std::ranges::any_of(
             rasters, [padded = shared + kBorders](const Kept& kept) { return !kept.stepped && kept.Size() == padded; });
         return sharedIsKept && !settled ? shared : RasterSize(restingPixels, zoom, *artwork, true);
+    }
+
+    /// Once the size has settled, lets go of the steps, and of the sizes that nothing has been drawn at since.
+    void LetGoOfPassedSizes() {
+        const double settledSince = asked.front().since;
+        std::erase_if(rasters, [this, settledSince](const Kept& kept) {
+            const auto known = std::ranges::find(asked, kept.resting, &Asked::resting);
+            return kept.stepped || known == asked.end() || known->last < settledSince;
+        });
     }
 
     /// Waits for the pixels being made, and hands them over if they have that size.
@@ -299,10 +312,10 @@ Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
                            height = static_cast<int>(size.y)] { return artwork->Render(width, height, kBorder); };
         std::optional<Picture> prepared = _source->TakePending(size);
         Picture picture = prepared ? std::move(*prepared) : make();
-        // The steps were for sizes that went by.
-        if (!stepped) std::erase_if(rasters, &Source::Kept::stepped);
-        raster = rasters.insert(rasters.end(),
-                                {std::make_shared<const TextureSource>(std::move(picture), make), 0, stepped});
+        // While the size changed, every frame drew all that shows it, so what was not drawn since went by.
+        if (!stepped && std::ranges::any_of(rasters, &Source::Kept::stepped)) _source->LetGoOfPassedSizes();
+        raster = rasters.insert(rasters.end(), {std::make_shared<const TextureSource>(std::move(picture), make), 0,
+                                                stepped, Whole(restingPixels)});
     }
     raster->scene = App().SceneNumber();
     std::rotate(rasters.begin(), raster, raster + 1);
