@@ -240,6 +240,7 @@ TEST_F(DrawTest, ALargePictureIsDrawnInSharedStepsWhileItsSizeChangesAndExactlyO
     std::set<const TextureSource*> steps;
     std::weak_ptr<const TextureSource> step;
     for (int width = 1340; width <= 1400; width += 4) {
+        Screen::Current().SetSize({width * 1.2f, width * 0.7f});
         app.Step(Application::kFrameSeconds);
         const Sprite::Raster raster = felt.Rasterize({float(width), width * 0.6f}, 1);
         EXPECT_GE(raster.Texture->Size().x, width + 2);
@@ -271,6 +272,9 @@ TEST_F(DrawTest, ALargePictureIsDrawnInSharedStepsWhileItsSizeChangesAndExactlyO
     // A size that comes long after the last change is exact at once, and leaves the one before.
     EXPECT_EQ(felt.Rasterize({600, 364}, 1).Texture->Size(), Vec2(602, 366));
     EXPECT_EQ(felt.Rasterize({1400, 840}, 1).Texture, exact.Texture);
+    // Unless a raster kept serves it as well as a step would, which it is drawn from until it settles.
+    app.Step(1);
+    EXPECT_EQ(felt.Rasterize({1390, 834}, 1).Texture, exact.Texture);
 }
 
 TEST_F(DrawTest, ACanvasFollowsTheScreenWhenItChangesShape) {

@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "engine/Application.h"
 #include "engine/draw/Display.h"
+#include "engine/draw/Screen.h"
 #include "platform/Resources.h"
 #include "platform/graphics/Artwork.h"
 #include "platform/graphics/DrawList.h"
@@ -88,8 +89,8 @@ struct Sprite::Source {
         int scene = 0;
         /// Made in steps while the size changed, to be let go once an exact one is made.
         bool stepped = false;
-        /// The resting size, to the pixel, that it was made for.
-        Vec2 resting;
+        /// The resting size, to the pixel, that it was made for, and the screen's size then.
+        Vec2 resting, screen;
 
         Vec2 Size() const { return texture->Size(); }
     };
@@ -103,6 +104,8 @@ struct Sprite::Source {
 
     std::vector<Kept> rasters;  // most recently used first
     std::vector<Asked> asked;   // most recently first asked first
+    /// A size has been drawn in steps since the last let go of passed sizes.
+    bool changed = false;
     /// Pixels being made on another thread, border and all. That thread has the artwork to itself until they are taken.
     std::future<Picture> pending;
     Vec2 pendingSize;
@@ -119,16 +122,33 @@ struct Sprite::Source {
         return known != asked.end() && known->stepped;
     }
 
+    /// The size, border aside, of a raster kept for another resting size that serves this one as well as its step up
+    /// would: no smaller than the resting size and no larger than the step.
+    std::optional<Vec2> Serving(Vec2 restingPixels) const {
+        const Vec2 exact = RasterSize(restingPixels, 1, *artwork, true);
+        const Vec2 step = RasterSize(restingPixels, 1, *artwork, false);
+        std::optional<Vec2> best;
+        for (const Kept& kept : rasters) {
+            const Vec2 size = kept.Size() - kBorders;
+            if (size.x >= exact.x && size.y >= exact.y && size.x <= step.x && size.y <= step.y &&
+                (!best || size.x < best->x)) {
+                best = size;
+            }
+        }
+        return best;
+    }
+
     /// Remembers the asking for a resting size, and tells whether its raster comes in steps: a large size first asked
-    /// for soon after another does, until no new size has come for `kSettlingSeconds`. Gives whether it has just
-    /// settled.
-    std::pair<bool, bool> Ask(Vec2 restingPixels) {
+    /// for soon after another, or that a raster kept for another serves, does until no new size has come for
+    /// `kSettlingSeconds`. Gives whether it has just settled.
+    std::pair<bool, bool> Ask(Vec2 restingPixels, float zoom) {
         const double now = App().Time().RealTime();
         const Vec2 resting = Whole(restingPixels);
         auto known = std::ranges::find(asked, resting, &Asked::resting);
         if (known == asked.end()) {
-            const bool changing = std::max(resting.x, resting.y) > kLongestExactRaster && !asked.empty() &&
-                                  now - asked.front().since < kSettlingSeconds;
+            const bool changing =
+                std::max(resting.x, resting.y) > kLongestExactRaster && !asked.empty() &&
+                (now - asked.front().since < kSettlingSeconds || (zoom == 1 && Serving(restingPixels)));
             if (asked.size() == kMostSizesAsked) asked.pop_back();
             asked.insert(asked.begin(), {resting, now, now, changing});
             known = asked.begin();
@@ -139,6 +159,7 @@ struct Sprite::Source {
             return {false, true};
         }
         if (known->stepped) {
+            changed = true;
             SpriteCache& cache = Cache();
             cache.settlesAt = std::min(cache.settlesAt, asked.front().since + kSettlingSeconds);
             App().WakeWithin(cache.settlesAt - now);
@@ -147,21 +168,25 @@ struct Sprite::Source {
     }
 
     /// The size, border aside, of the raster for a resting size and zoom: exactly the resting size for a picture
-    /// drawn at it that holds still, unless the one that a changing zoom made for it serves; otherwise the steps.
+    /// drawn at it that holds still, unless the one that a changing zoom made for it serves; otherwise the steps, or
+    /// a raster kept that serves as well.
     Vec2 SizeFor(Vec2 restingPixels, float zoom, bool stepped, bool settled) const {
         const Vec2 shared = RasterSize(restingPixels, zoom, *artwork, false);
-        if (stepped || zoom != 1) return shared;
+        if (zoom != 1) return shared;
+        if (stepped) return Serving(restingPixels).value_or(shared);
         const bool sharedIsKept = std::ranges::any_of(
             rasters, [padded = shared + kBorders](const Kept& kept) { return !kept.stepped && kept.Size() == padded; });
         return sharedIsKept && !settled ? shared : RasterSize(restingPixels, zoom, *artwork, true);
     }
 
-    /// Once the size has settled, lets go of the steps, and of the sizes that nothing has been drawn at since.
+    /// Once the size has settled, lets go of the steps, and of the sizes made for another size of the screen that
+    /// nothing has been drawn at since.
     void LetGoOfPassedSizes() {
         const double settledSince = asked.front().since;
-        std::erase_if(rasters, [this, settledSince](const Kept& kept) {
+        const Vec2 screen = Screen::Current().Size();
+        std::erase_if(rasters, [this, settledSince, screen](const Kept& kept) {
             const auto known = std::ranges::find(asked, kept.resting, &Asked::resting);
-            return kept.stepped || known == asked.end() || known->last < settledSince;
+            return kept.stepped || (kept.screen != screen && (known == asked.end() || known->last < settledSince));
         });
     }
 
@@ -277,7 +302,7 @@ void Sprite::LetGoOfSharperThan(Vec2 restingPixels, float zoom) const {
 
 void Sprite::PrepareInBackground(Vec2 restingPixels, float zoom) const {
     if (!_source || _source->pending.valid()) return;
-    const auto [stepped, settled] = _source->Ask(restingPixels);
+    const auto [stepped, settled] = _source->Ask(restingPixels, zoom);
     const Vec2 size = _source->SizeFor(restingPixels, zoom, stepped, settled);
     if (std::ranges::find(_source->rasters, size + kBorders, &Source::Kept::Size) != _source->rasters.end()) return;
     StartMaking(size);
@@ -292,7 +317,7 @@ void Sprite::StartMaking(Vec2 size) const {
 
 Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
     if (!_source) return {};
-    const auto [stepped, settled] = _source->Ask(restingPixels);
+    const auto [stepped, settled] = _source->Ask(restingPixels, zoom);
     const Vec2 size = _source->SizeFor(restingPixels, zoom, stepped, settled);
     const Vec2 padded = size + kBorders;
 
@@ -312,10 +337,10 @@ Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
                            height = static_cast<int>(size.y)] { return artwork->Render(width, height, kBorder); };
         std::optional<Picture> prepared = _source->TakePending(size);
         Picture picture = prepared ? std::move(*prepared) : make();
-        // While the size changed, every frame drew all that shows it, so what was not drawn since went by.
-        if (!stepped && std::ranges::any_of(rasters, &Source::Kept::stepped)) _source->LetGoOfPassedSizes();
+        // A size that settles ends a change, as of the window's size, after which what nothing drew went by.
+        if (!stepped && std::exchange(_source->changed, false)) _source->LetGoOfPassedSizes();
         raster = rasters.insert(rasters.end(), {std::make_shared<const TextureSource>(std::move(picture), make), 0,
-                                                stepped, Whole(restingPixels)});
+                                                stepped, Whole(restingPixels), Screen::Current().Size()});
     }
     raster->scene = App().SceneNumber();
     std::rotate(rasters.begin(), raster, raster + 1);
