@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
 #include "engine/Application.h"
@@ -228,6 +229,52 @@ TEST_F(DrawTest, ACloseUpIsDrawnFromTheNearestSizeUntilItsPixelsAreReadyAndIsLet
     const std::weak_ptr<const TextureSource> letGo = closeUp.Texture;
     closeUp = {};
     EXPECT_TRUE(letGo.expired());
+}
+
+TEST_F(DrawTest, ALargePictureIsDrawnInSharedStepsWhileItsSizeChangesAndExactlyOnceItHoldsStill) {
+    const Sprite felt = Sprite::Art("tables/backdrop");
+    std::weak_ptr<const TextureSource> first = felt.Rasterize({1334, 810}, 1).Texture;
+    EXPECT_EQ(first.lock()->Size(), Vec2(1336, 812)) << "a first size is exact";
+
+    // A window being resized asks for a new size at every frame, which the steps serve from few rasters.
+    std::set<const TextureSource*> steps;
+    std::weak_ptr<const TextureSource> step;
+    for (int width = 1340; width <= 1400; width += 4) {
+        Screen::Current().SetSize({width * 1.2f, width * 0.7f});
+        app.Step(Application::kFrameSeconds);
+        const Sprite::Raster raster = felt.Rasterize({float(width), width * 0.6f}, 1);
+        EXPECT_GE(raster.Texture->Size().x, width + 2);
+        steps.insert(raster.Texture.get());
+        step = raster.Texture;
+    }
+    EXPECT_LE(steps.size(), 2u);
+    app.TakeNeedsDrawing();
+
+    // Once the size has held still, the screen is drawn again, and the exact raster, made elsewhere, takes over.
+    app.Step(0.2);
+    EXPECT_EQ(felt.Rasterize({1400, 840}, 1).Texture, step.lock()) << "too soon";
+    app.TakeNeedsDrawing();
+    app.Step(0.2);
+    EXPECT_TRUE(app.TakeNeedsDrawing());
+    Sprite::Raster exact = felt.Rasterize({1400, 840}, 1);
+    for (int tries = 0; exact.Texture == step.lock() && tries < 1000; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        exact = felt.Rasterize({1400, 840}, 1);
+    }
+    EXPECT_EQ(exact.Texture->Size(), Vec2(1402, 842));
+    EXPECT_TRUE(step.expired()) << "the steps are let go";
+    EXPECT_TRUE(first.expired()) << "and so is the size before them";
+    app.TakeNeedsDrawing();
+    app.Step(1);
+    EXPECT_FALSE(app.TakeNeedsDrawing()) << "at rest nothing is drawn again";
+    EXPECT_EQ(felt.Rasterize({1400, 840}, 1).Texture, exact.Texture);
+
+    // A size that comes long after the last change is exact at once, and leaves the one before.
+    EXPECT_EQ(felt.Rasterize({600, 364}, 1).Texture->Size(), Vec2(602, 366));
+    EXPECT_EQ(felt.Rasterize({1400, 840}, 1).Texture, exact.Texture);
+    // Unless a raster kept serves it as well as a step would, which it is drawn from until it settles.
+    app.Step(1);
+    EXPECT_EQ(felt.Rasterize({1390, 834}, 1).Texture, exact.Texture);
 }
 
 TEST_F(DrawTest, ACanvasFollowsTheScreenWhenItChangesShape) {

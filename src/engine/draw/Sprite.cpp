@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <future>
+#include <limits>
 #include <map>
 
 #include "base/Log.h"
 #include "engine/Application.h"
 #include "engine/draw/Display.h"
+#include "engine/draw/Screen.h"
 #include "platform/Resources.h"
 #include "platform/graphics/Artwork.h"
 #include "platform/graphics/DrawList.h"
@@ -17,8 +19,13 @@ namespace {
 
 constexpr std::size_t kMostRasters = 6;
 constexpr float kLongestRaster = 4094;
-/// Up to this many pixels a raster has exactly the size asked for; larger ones come in steps, to be shared.
+/// Up to this many pixels a raster always has exactly the size asked for. A larger one has it too, but while its
+/// size keeps changing, as when the window is resized, it comes in steps that sizes close together share.
 constexpr float kLongestExactRaster = 160;
+/// Real seconds for which a picture's size must hold still before it is drawn exactly again.
+constexpr double kSettlingSeconds = 0.3;
+/// The sizes asked for that a picture remembers.
+constexpr std::size_t kMostSizesAsked = 8;
 constexpr float kSmallestZoom = 0.125f;
 /// The clear border around the pixels of a raster, which smooths its edges when it is turned.
 constexpr int kBorder = 1;
@@ -27,7 +34,23 @@ constexpr Vec2 kBorders{2 * kBorder, 2 * kBorder};
 
 struct SpriteCache : Object {
     std::map<std::string, Sprite, std::less<>> sprites;
+    /// The real time at which a picture drawn in steps has held still long enough to be drawn again exactly.
+    double settlesAt = std::numeric_limits<double>::infinity();
+    bool followsScenes = false;
 };
+
+/// The cache, which draws the screen again once a picture that was drawn in steps has held still.
+SpriteCache& Cache() {
+    if (auto* cache = App().Find<SpriteCache>()) return *cache;
+    SpriteCache& cache = App().State<SpriteCache>();
+    App().Polling.Subscribe(cache, [&cache] {
+        const double now = App().Time().RealTime();
+        if (now < cache.settlesAt) return App().WakeWithin(cache.settlesAt - now);
+        cache.settlesAt = std::numeric_limits<double>::infinity();
+        App().Invalidate();
+    });
+    return cache;
+}
 
 std::optional<std::filesystem::path> FindArt(std::string_view name) {
     const auto vector = Resources::Find(fmt::format("art/{}.svg", name));
@@ -39,10 +62,16 @@ float StepUp(float value, float stepsPerOctave) {
     return std::exp2(std::ceil(std::log2(value) * stepsPerOctave - 0.05f) / stepsPerOctave);
 }
 
-/// Smoothing copes with shrinking to half, so an animated size needs only a few rasters.
-Vec2 RasterSize(Vec2 restingPixels, float zoom, const Artwork& artwork) {
+/// To the pixel, so that sizes worked out in two ways are one.
+Vec2 Whole(Vec2 pixels) {
+    return {std::round(pixels.x), std::round(pixels.y)};
+}
+
+/// Smoothing copes with shrinking to half, so an animated size needs only a few rasters. A large one that is not
+/// `exact` starts from the next step up of the resting size, which the sizes near it share.
+Vec2 RasterSize(Vec2 restingPixels, float zoom, const Artwork& artwork, bool exact) {
     const float longest = std::max({restingPixels.x, restingPixels.y, 1.0f});
-    const float base = longest > kLongestExactRaster ? StepUp(longest, 4) / longest : 1;
+    const float base = !exact && longest > kLongestExactRaster ? StepUp(longest, 4) / longest : 1;
     const float wanted = std::max(zoom / base, kSmallestZoom);
     Vec2 size = restingPixels * std::min(base * StepUp(wanted, wanted > 1 ? 2 : 1), kLongestRaster / longest);
     if (!artwork.IsScalable()) size = {std::min(size.x, artwork.Size().x), std::min(size.y, artwork.Size().y)};
@@ -58,11 +87,25 @@ struct Sprite::Source {
         std::shared_ptr<const TextureSource> texture;
         /// The last scene that drew or prepared it.
         int scene = 0;
+        /// Made in steps while the size changed, to be let go once an exact one is made.
+        bool stepped = false;
+        /// The resting size, to the pixel, that it was made for, and the screen's size then.
+        Vec2 resting, screen;
 
         Vec2 Size() const { return texture->Size(); }
     };
+    /// A resting size that the picture has been asked for.
+    struct Asked {
+        Vec2 resting;
+        /// The real times it was first and last asked for.
+        double since = 0, last = 0;
+        bool stepped = false;
+    };
 
     std::vector<Kept> rasters;  // most recently used first
+    std::vector<Asked> asked;   // most recently first asked first
+    /// A size has been drawn in steps since the last let go of passed sizes.
+    bool changed = false;
     /// Pixels being made on another thread, border and all. That thread has the artwork to itself until they are taken.
     std::future<Picture> pending;
     Vec2 pendingSize;
@@ -71,6 +114,80 @@ struct Sprite::Source {
     bool IsMaking(Vec2 size) const {
         return pending.valid() && pendingSize == size &&
                pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    }
+
+    /// Whether a raster for that resting size comes in steps, without remembering the asking.
+    bool IsStepped(Vec2 resting) const {
+        const auto known = std::ranges::find(asked, Whole(resting), &Asked::resting);
+        return known != asked.end() && known->stepped;
+    }
+
+    /// The size, border aside, of a raster kept for another resting size that serves this one as well as its step up
+    /// would: no smaller than the resting size and no larger than the step.
+    std::optional<Vec2> Serving(Vec2 restingPixels) const {
+        const Vec2 exact = RasterSize(restingPixels, 1, *artwork, true);
+        const Vec2 step = RasterSize(restingPixels, 1, *artwork, false);
+        std::optional<Vec2> best;
+        for (const Kept& kept : rasters) {
+            const Vec2 size = kept.Size() - kBorders;
+            if (size.x >= exact.x && size.y >= exact.y && size.x <= step.x && size.y <= step.y &&
+                (!best || size.x < best->x)) {
+                best = size;
+            }
+        }
+        return best;
+    }
+
+    /// Remembers the asking for a resting size, and tells whether its raster comes in steps: a large size first asked
+    /// for soon after another, or that a raster kept for another serves, does until no new size has come for
+    /// `kSettlingSeconds`. Gives whether it has just settled.
+    std::pair<bool, bool> Ask(Vec2 restingPixels, float zoom) {
+        const double now = App().Time().RealTime();
+        const Vec2 resting = Whole(restingPixels);
+        auto known = std::ranges::find(asked, resting, &Asked::resting);
+        if (known == asked.end()) {
+            const bool changing =
+                std::max(resting.x, resting.y) > kLongestExactRaster && !asked.empty() &&
+                (now - asked.front().since < kSettlingSeconds || (zoom == 1 && Serving(restingPixels)));
+            if (asked.size() == kMostSizesAsked) asked.pop_back();
+            asked.insert(asked.begin(), {resting, now, now, changing});
+            known = asked.begin();
+        }
+        known->last = now;
+        if (known->stepped && now - asked.front().since >= kSettlingSeconds) {
+            known->stepped = false;
+            return {false, true};
+        }
+        if (known->stepped) {
+            changed = true;
+            SpriteCache& cache = Cache();
+            cache.settlesAt = std::min(cache.settlesAt, asked.front().since + kSettlingSeconds);
+            App().WakeWithin(cache.settlesAt - now);
+        }
+        return {known->stepped, false};
+    }
+
+    /// The size, border aside, of the raster for a resting size and zoom: exactly the resting size for a picture
+    /// drawn at it that holds still, unless the one that a changing zoom made for it serves; otherwise the steps, or
+    /// a raster kept that serves as well.
+    Vec2 SizeFor(Vec2 restingPixels, float zoom, bool stepped, bool settled) const {
+        const Vec2 shared = RasterSize(restingPixels, zoom, *artwork, false);
+        if (zoom != 1) return shared;
+        if (stepped) return Serving(restingPixels).value_or(shared);
+        const bool sharedIsKept = std::ranges::any_of(
+            rasters, [padded = shared + kBorders](const Kept& kept) { return !kept.stepped && kept.Size() == padded; });
+        return sharedIsKept && !settled ? shared : RasterSize(restingPixels, zoom, *artwork, true);
+    }
+
+    /// Once the size has settled, lets go of the steps, and of the sizes made for another size of the screen that
+    /// nothing has been drawn at since.
+    void LetGoOfPassedSizes() {
+        const double settledSince = asked.front().since;
+        const Vec2 screen = Screen::Current().Size();
+        std::erase_if(rasters, [this, settledSince, screen](const Kept& kept) {
+            const auto known = std::ranges::find(asked, kept.resting, &Asked::resting);
+            return kept.stepped || (kept.screen != screen && (known == asked.end() || known->last < settledSince));
+        });
     }
 
     /// Waits for the pixels being made, and hands them over if they have that size.
@@ -95,14 +212,14 @@ Sprite::Sprite(std::unique_ptr<Artwork> artwork, std::string name) {
 
 template <class Load>
 Sprite Sprite::Cached(std::string_view kind, std::string_view name, Load load) {
-    if (!App().Find<SpriteCache>()) {
+    SpriteCache& cache = Cache();
+    if (!std::exchange(cache.followsScenes, true)) {
         // Each scene has pictures of its own, so those that a new one has not taken up are let go.
-        SpriteCache& cache = App().State<SpriteCache>();
         App().SceneLoaded.Subscribe(cache, [&cache] {
             std::erase_if(cache.sprites, [](const auto& entry) { return entry.second._source.use_count() == 1; });
         });
     }
-    const auto [entry, isNew] = App().State<SpriteCache>().sprites.try_emplace(fmt::format("{}/{}", kind, name));
+    const auto [entry, isNew] = cache.sprites.try_emplace(fmt::format("{}/{}", kind, name));
     if (isNew) entry->second = Sprite(load(), entry->first.substr(entry->first.rfind('/') + 1));
     return entry->second;
 }
@@ -174,7 +291,7 @@ void Sprite::PreloadInBackground(Vec2 size, float scale) const {
 
 void Sprite::LetGoOfSharperThan(Vec2 restingPixels, float zoom) const {
     if (!_source) return;
-    const Vec2 kept = RasterSize(restingPixels, zoom, *_source->artwork) + kBorders;
+    const Vec2 kept = _source->SizeFor(restingPixels, zoom, _source->IsStepped(restingPixels), false) + kBorders;
     std::erase_if(_source->rasters, [kept](const Source::Kept& raster) { return raster.Size().x > kept.x; });
     // Pixels made for a close-up that never came are dropped once they are done.
     if (_source->pending.valid() && _source->pendingSize.x + kBorders.x > kept.x &&
@@ -185,8 +302,13 @@ void Sprite::LetGoOfSharperThan(Vec2 restingPixels, float zoom) const {
 
 void Sprite::PrepareInBackground(Vec2 restingPixels, float zoom) const {
     if (!_source || _source->pending.valid()) return;
-    const Vec2 size = RasterSize(restingPixels, zoom, *_source->artwork);
+    const auto [stepped, settled] = _source->Ask(restingPixels, zoom);
+    const Vec2 size = _source->SizeFor(restingPixels, zoom, stepped, settled);
     if (std::ranges::find(_source->rasters, size + kBorders, &Source::Kept::Size) != _source->rasters.end()) return;
+    StartMaking(size);
+}
+
+void Sprite::StartMaking(Vec2 size) const {
     _source->pendingSize = size;
     _source->pending = std::async(std::launch::async, [artwork = _source->artwork, size] {
         return artwork->Render(static_cast<int>(size.x), static_cast<int>(size.y), kBorder);
@@ -195,12 +317,15 @@ void Sprite::PrepareInBackground(Vec2 restingPixels, float zoom) const {
 
 Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
     if (!_source) return {};
-    const Vec2 size = RasterSize(restingPixels, zoom, *_source->artwork);
+    const auto [stepped, settled] = _source->Ask(restingPixels, zoom);
+    const Vec2 size = _source->SizeFor(restingPixels, zoom, stepped, settled);
     const Vec2 padded = size + kBorders;
 
     auto& rasters = _source->rasters;
     auto raster = std::ranges::find(rasters, padded, &Source::Kept::Size);
     if (raster == rasters.end()) {
+        // A size that has settled is made on another thread, as the steps it was drawn in still serve.
+        if (settled && !rasters.empty() && !_source->pending.valid()) StartMaking(size);
         // The screen goes on with the nearest size there is, or without the picture, and looks again at the next
         // frame.
         if (_source->IsMaking(size)) {
@@ -212,7 +337,10 @@ Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
                            height = static_cast<int>(size.y)] { return artwork->Render(width, height, kBorder); };
         std::optional<Picture> prepared = _source->TakePending(size);
         Picture picture = prepared ? std::move(*prepared) : make();
-        raster = rasters.insert(rasters.end(), {std::make_shared<const TextureSource>(std::move(picture), make)});
+        // A size that settles ends a change, as of the window's size, after which what nothing drew went by.
+        if (!stepped && std::exchange(_source->changed, false)) _source->LetGoOfPassedSizes();
+        raster = rasters.insert(rasters.end(), {std::make_shared<const TextureSource>(std::move(picture), make), 0,
+                                                stepped, Whole(restingPixels), Screen::Current().Size()});
     }
     raster->scene = App().SceneNumber();
     std::rotate(rasters.begin(), raster, raster + 1);

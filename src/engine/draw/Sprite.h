@@ -74,6 +74,8 @@ private:
     Sprite(std::unique_ptr<Artwork> artwork, std::string name);
     /// The raster made before that is nearest in size to a padded one, while that one is being made.
     Raster Nearest(Vec2 padded) const;
+    /// Starts making pixels of that size, border aside, on another thread.
+    void StartMaking(Vec2 size) const;
     /// A raster of the whole texture but its clear border.
     static Raster Framed(std::shared_ptr<const TextureSource> texture);
     template <class Load>
