@@ -350,8 +350,9 @@ TEST(ArtworkTest, TakesItsSizeFromTheRootElementAndReadsTheRestWhenDrawn) {
 
 TEST(ArtworkTest, ADrawingDrawnOnSeveralThreadsAtOnceGivesEachTheSamePixels) {
     const TemporaryFolder folder;
-    // Its size is only in its view box, so it keeps the document that it parsed for that until its first drawing.
-    ReplaceFile(folder / "box.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20">
+    // Its size is not in plain numbers, so it keeps the document that it parsed for that until its first drawing.
+    ReplaceFile(folder / "box.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="50.8mm" height="25.4mm"
+        viewBox="0 0 40 20">
         <rect width="40" height="10" fill="#F00"/><circle cx="30" cy="15" r="5" fill="#00F"/></svg>)");
     const std::unique_ptr<Artwork> box = Artwork::FromFile(folder / "box.svg");
     ASSERT_TRUE(box);
