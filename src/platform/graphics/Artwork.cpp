@@ -169,8 +169,8 @@ private:
         return svg->RenderDocument(document.get(), cairo.get(), &viewport, nullptr);
     }
 
-    /// The parsed document, for one drawing at a time: another drawn meanwhile, say pixels read back from the cache
-    /// on one thread while a close-up is drawn on another, reads the file afresh.
+    /// The parsed document, taken by one drawing at a time: another drawing on another thread meanwhile, such as a
+    /// face read back for its first showing while its close-up is drawn, parses the file afresh.
     Document TakeDocument() const {
         const std::scoped_lock lock(_documentLock);
         return std::exchange(_document, {});
