@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <set>
 #include <thread>
 
@@ -317,6 +318,30 @@ TEST_F(DrawTest, APictureDrawnFromADrawingIsKeptInTheGamesCache) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "drawings"), {}), 1);
 }
 
+TEST_F(DrawTest, PixelsPreparedOnDiskWaitThereUntilTheirFirstDrawing) {
+    const TemporaryFolder folder;
+    app.Provide(std::make_shared<DrawingCache>(folder / "drawings"));
+    const Sprite icon = Sprite::Art("brand/icon");
+    icon.PrepareOnDisk({60, 60});
+    const Sprite::Raster waiting = icon.Rasterize({60, 60}, 1);
+    ASSERT_TRUE(waiting.Texture);
+    EXPECT_FALSE(waiting.Texture->HoldsPixels());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "drawings"), {}), 1);
+    const auto file = Resources::Find("art/brand/icon.svg");
+    ASSERT_TRUE(file);
+    const Vec2 size = waiting.Texture->Size();
+    const Picture fresh =
+        Artwork::FromFile(*file)->Render(static_cast<int>(size.x) - 2, static_cast<int>(size.y) - 2, 1);
+    EXPECT_EQ(waiting.Texture->Pixels(), fresh) << "read back for the first drawing";
+
+    // A picture that is not a drawing has nowhere quicker to be read from, so it stays in memory.
+    const Sprite blocks(Picture(30, 20, kBlue));
+    blocks.PrepareOnDisk({30, 20});
+    const Sprite::Raster kept = blocks.Rasterize({30, 20}, 1);
+    ASSERT_TRUE(kept.Texture);
+    EXPECT_TRUE(kept.Texture->HoldsPixels());
+}
+
 TEST_F(DrawTest, AtRestAPictureLetsGoOfTheSizesThatOnlyEarlierScenesDrew) {
     app.AddScene("start", [](Node&) {});
     app.AddScene("menu", [](Node&) {});
@@ -368,6 +393,24 @@ TEST(ArtworkTest, TakesItsSizeFromTheRootElementAndReadsTheRestWhenDrawn) {
     ASSERT_TRUE(damaged);
     EXPECT_EQ(damaged->Render(20, 10), Picture(20, 10));
     EXPECT_TRUE(logged.Contains("can no longer be read"));
+}
+
+TEST(ArtworkTest, ADrawingDrawnOnSeveralThreadsAtOnceGivesEachTheSamePixels) {
+    const TemporaryFolder folder;
+    // Its size is not in plain numbers, so it keeps the document that it parsed for that until its first drawing.
+    ReplaceFile(folder / "box.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="50.8mm" height="25.4mm"
+        viewBox="0 0 40 20">
+        <rect width="40" height="10" fill="#F00"/><circle cx="30" cy="15" r="5" fill="#00F"/></svg>)");
+    const std::unique_ptr<Artwork> box = Artwork::FromFile(folder / "box.svg");
+    ASSERT_TRUE(box);
+    const Picture alone = Artwork::FromFile(folder / "box.svg")->Render(80, 40);
+    std::vector<std::future<Picture>> drawings;
+    for (int thread = 0; thread < 4; ++thread) {
+        drawings.push_back(std::async(std::launch::async, [&box] { return box->Render(80, 40); }));
+    }
+    box->LetGoOfParsedForm();
+    for (std::future<Picture>& drawing : drawings) EXPECT_EQ(drawing.get(), alone);
+    EXPECT_NE(alone, Picture(80, 40));
 }
 
 TEST(ArtworkTest, DrawsIntoAClearMarginTheVeryPixelsThatItDrawsAlone) {

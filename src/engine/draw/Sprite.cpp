@@ -285,6 +285,10 @@ void Sprite::Preload(Vec2 size, float scale) const {
     if (const auto* display = App().Find<Display>()) Rasterize(size * display->PixelsPerWorldUnit(), scale);
 }
 
+void Sprite::PreloadOnDisk(Vec2 size, float scale) const {
+    if (const auto* display = App().Find<Display>()) PrepareOnDisk(size * display->PixelsPerWorldUnit(), scale);
+}
+
 void Sprite::PreloadInBackground(Vec2 size, float scale) const {
     if (const auto* display = App().Find<Display>()) PrepareInBackground(size * display->PixelsPerWorldUnit(), scale);
 }
@@ -313,6 +317,12 @@ void Sprite::StartMaking(Vec2 size) const {
     _source->pending = std::async(std::launch::async, [artwork = _source->artwork, size] {
         return artwork->Render(static_cast<int>(size.x), static_cast<int>(size.y), kBorder);
     });
+}
+
+void Sprite::PrepareOnDisk(Vec2 restingPixels, float zoom) const {
+    if (!_source) return;
+    const Raster raster = Rasterize(restingPixels, zoom);
+    if (raster.Texture && _source->artwork->KeepsWhatItDraws()) raster.Texture->LetGo();
 }
 
 Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {

@@ -55,6 +55,8 @@ public:
     /// Makes the pixels for a node of this size and scale in the world now, so that the first drawing does not stall.
     /// Does nothing without a window.
     void Preload(Vec2 size, float scale = 1) const;
+    /// As `Preload`, for pixels that may wait long for their first drawing, through `PrepareOnDisk`.
+    void PreloadOnDisk(Vec2 size, float scale = 1) const;
     /// As `Preload`, on another thread, for a size that is drawn only now and then. Until the pixels are ready the
     /// sprite is drawn from the nearest size it has.
     void PreloadInBackground(Vec2 size, float scale = 1) const;
@@ -65,6 +67,9 @@ public:
     /// picture that is needed before there is a window to measure. Until they are ready, that size is drawn from the
     /// nearest raster made before, or not at all.
     void PrepareInBackground(Vec2 restingPixels, float zoom = 1) const;
+    /// Makes the pixels that `Rasterize(restingPixels, zoom)` will want now. Where the drawing keeps what it draws on
+    /// disk, they wait there rather than in memory, and are read back, which is quick, when they are first drawn.
+    void PrepareOnDisk(Vec2 restingPixels, float zoom = 1) const;
     /// Pixels for a sprite that covers `restingPixels` when it is not scaled, and is scaled by `zoom` now. Without a
     /// texture while those pixels are still being made elsewhere.
     Raster Rasterize(Vec2 restingPixels, float zoom) const;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <future>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include "base/Json.h"
@@ -132,7 +133,7 @@ public:
                 return DrawRows(picture, inside, inside.height * band / bands, inside.height * (band + 1) / bands, {});
             }));
         }
-        bool isDrawn = DrawRows(picture, inside, 0, inside.height / bands, std::exchange(_document, {}));
+        bool isDrawn = DrawRows(picture, inside, 0, inside.height / bands, TakeDocument());
         for (std::future<bool>& band : others) isDrawn = band.get() && isDrawn;
         if (!isDrawn) {
             log::Error("The drawing {} can no longer be read or drawn, so it stays blank or incomplete",
@@ -142,7 +143,8 @@ public:
         }
         return picture;
     }
-    void LetGoOfParsedForm() const override { _document = {}; }
+    void LetGoOfParsedForm() const override { TakeDocument(); }
+    bool KeepsWhatItDraws() const override { return _cache.has_value(); }
 
 private:
     /// Where in the picture the drawing goes: so many pixels in from each side, at this size.
@@ -167,6 +169,14 @@ private:
         return svg->RenderDocument(document.get(), cairo.get(), &viewport, nullptr);
     }
 
+    /// The parsed document, taken by one drawing at a time: another drawing on another thread meanwhile, such as a
+    /// face read back for its first showing while its close-up is drawn, parses the file afresh.
+    Document TakeDocument() const {
+        const std::scoped_lock lock(_documentLock);
+        return std::exchange(_document, {});
+    }
+
+    mutable std::mutex _documentLock;
     mutable Document _document;
     std::filesystem::path _file;
     Vec2 _size;

@@ -32,8 +32,10 @@ public:
     /// Drawn at `width` x `height`, inside a clear margin so many pixels wide on each side: the drawing lands on the
     /// same pixels as alone, with no copy.
     virtual Picture Render(int width, int height, int margin = 0) const = 0;
-    /// Lets go of what it holds to be drawn quickly and can read again from its file. Not while it is being drawn.
+    /// Lets go of what it holds to be drawn quickly and can read again from its file.
     virtual void LetGoOfParsedForm() const {}
+    /// Whether what it draws is kept on disk, where drawing it again at that size reads it back quickly.
+    virtual bool KeepsWhatItDraws() const { return false; }
 };
 
 }  // namespace tavik

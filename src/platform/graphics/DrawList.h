@@ -25,6 +25,8 @@ public:
         if (_pixels.IsEmpty() && _remake) _pixels = _remake();
         return _pixels;
     }
+    /// Whether the pixels are in memory now.
+    bool HoldsPixels() const { return !_pixels.IsEmpty(); }
     void LetGo() const {
         if (_remake) _pixels = Picture();
     }

@@ -49,11 +49,11 @@ void DeckAtlas::LetGoOfCloseUp(std::string_view code) const {
 Routine DeckAtlas::Preload() {
     for (const float scale : kFaceScales) {
         for (const auto& entry : _sprites) {
-            entry.second.Preload(kCardSize, scale);
+            entry.second.PreloadOnDisk(kCardSize, scale);
             co_await NextFrame{};
         }
     }
-    for (const float scale : kBackScales) GetSprite(CardValue::GetEmptyCode()).Preload(kCardSize, scale);
+    for (const float scale : kBackScales) GetSprite(CardValue::GetEmptyCode()).PreloadOnDisk(kCardSize, scale);
 }
 
 }  // namespace tavik

@@ -9,7 +9,8 @@
 
 namespace tavik {
 
-/// The pictures of one deck skin, by card code. It draws them in its first frames, so that no deal has to wait for one.
+/// The pictures of one deck skin, by card code. It draws them in its first frames, so that no deal has to wait for one,
+/// and leaves them in the game's cache of drawings, where there is one, until they are first shown.
 /// Faces are kept at the sizes of the hands and the table; the few that are shown larger at a time (a throw, the
 /// draw for the deal, the trump, a peek at the last trick) get larger pixels for as long as that lasts.
 class DeckAtlas : public Component {
