@@ -342,6 +342,17 @@ TEST_F(DrawTest, PixelsPreparedOnDiskWaitThereUntilTheirFirstDrawing) {
     EXPECT_TRUE(kept.Texture->HoldsPixels());
 }
 
+TEST_F(DrawTest, PixelsThatCannotBeKeptOnDiskStayInMemory) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(ReplaceFile(folder / "drawings", "a file where the folder would be"));
+    app.Provide(std::make_shared<DrawingCache>(folder / "drawings"));
+    const Sprite icon = Sprite::Art("brand/icon");
+    icon.PrepareOnDisk({60, 60});
+    const Sprite::Raster kept = icon.Rasterize({60, 60}, 1);
+    ASSERT_TRUE(kept.Texture);
+    EXPECT_TRUE(kept.Texture->HoldsPixels());
+}
+
 TEST_F(DrawTest, AtRestAPictureLetsGoOfTheSizesThatOnlyEarlierScenesDrew) {
     app.AddScene("start", [](Node&) {});
     app.AddScene("menu", [](Node&) {});

@@ -106,7 +106,7 @@ struct Sprite::Source {
     std::vector<Asked> asked;   // most recently first asked first
     /// A size has been drawn in steps since the last let go of passed sizes.
     bool changed = false;
-    /// Pixels being made on another thread, border and all. That thread has the artwork to itself until they are taken.
+    /// Pixels being made on another thread, border and all.
     std::future<Picture> pending;
     Vec2 pendingSize;
 
@@ -149,7 +149,7 @@ struct Sprite::Source {
             const bool changing =
                 std::max(resting.x, resting.y) > kLongestExactRaster && !asked.empty() &&
                 (now - asked.front().since < kSettlingSeconds || (zoom == 1 && Serving(restingPixels)));
-            if (asked.size() == kMostSizesAsked) asked.pop_back();
+            if (asked.size() == kMostSizesAsked) asked.erase(std::ranges::min_element(asked, {}, &Asked::last));
             asked.insert(asked.begin(), {resting, now, now, changing});
             known = asked.begin();
         }
@@ -262,7 +262,7 @@ void Sprite::LetGoOfUndrawn() {
         // sizes that only earlier scenes drew are let go.
         auto& rasters = sprite._source->rasters;
         std::erase_if(rasters, [](const Source::Kept& kept) { return kept.scene != App().SceneNumber(); });
-        // Pixels being made elsewhere have the artwork to themselves.
+        // A drawing being made elsewhere is still reading its parsed form.
         if (!sprite._source->pending.valid()) sprite._source->artwork->LetGoOfParsedForm();
     }
 }
@@ -322,7 +322,11 @@ void Sprite::StartMaking(Vec2 size) const {
 void Sprite::PrepareOnDisk(Vec2 restingPixels, float zoom) const {
     if (!_source) return;
     const Raster raster = Rasterize(restingPixels, zoom);
-    if (raster.Texture && _source->artwork->KeepsWhatItDraws()) raster.Texture->LetGo();
+    // Rasterizing puts the size made or found first; a stand-in shown while another size is made stays as it is.
+    if (!raster.Texture || raster.Texture != _source->rasters.front().texture) return;
+    // Only pixels that could be kept are let go: a folder that cannot be written keeps them in memory.
+    const Vec2 size = raster.Texture->Size() - kBorders;
+    if (_source->artwork->HasKept(static_cast<int>(size.x), static_cast<int>(size.y), kBorder)) raster.Texture->LetGo();
 }
 
 Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
@@ -342,6 +346,12 @@ Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
             App().Invalidate();
             return Nearest(padded);
         }
+        // Pixels of another size being made are not waited for while something can be shown.
+        if (_source->pending.valid() && !rasters.empty() &&
+            _source->pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            App().Invalidate();
+            return Nearest(padded);
+        }
         if (rasters.size() == kMostRasters) rasters.pop_back();
         const auto make = [artwork = _source->artwork, width = static_cast<int>(size.x),
                            height = static_cast<int>(size.y)] { return artwork->Render(width, height, kBorder); };
@@ -350,7 +360,9 @@ Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
         // A size that settles ends a change, as of the window's size, after which what nothing drew went by.
         if (!stepped && std::exchange(_source->changed, false)) _source->LetGoOfPassedSizes();
         raster = rasters.insert(rasters.end(), {std::make_shared<const TextureSource>(std::move(picture), make), 0,
-                                                stepped, Whole(restingPixels), Screen::Current().Size()});
+                                                stepped && zoom == 1, Whole(restingPixels), Screen::Current().Size()});
+    } else if (!stepped) {
+        raster->stepped = false;  // the size it serves holds still now
     }
     raster->scene = App().SceneNumber();
     std::rotate(rasters.begin(), raster, raster + 1);

@@ -144,7 +144,11 @@ public:
         return picture;
     }
     void LetGoOfParsedForm() const override { TakeDocument(); }
-    bool KeepsWhatItDraws() const override { return _cache.has_value(); }
+    bool HasKept(int width, int height, int margin) const override {
+        const std::optional<std::string> key =
+            _cache ? DrawingCache::KeyOf(_file, width, height, margin) : std::nullopt;
+        return key && _cache->Holds(*key);
+    }
 
 private:
     /// Where in the picture the drawing goes: so many pixels in from each side, at this size.

@@ -34,8 +34,8 @@ public:
     virtual Picture Render(int width, int height, int margin = 0) const = 0;
     /// Lets go of what it holds to be drawn quickly and can read again from its file.
     virtual void LetGoOfParsedForm() const {}
-    /// Whether what it draws is kept on disk, where drawing it again at that size reads it back quickly.
-    virtual bool KeepsWhatItDraws() const { return false; }
+    /// Whether what it drew at that size is kept on disk, where drawing it again reads it back quickly.
+    virtual bool HasKept(int /*width*/, int /*height*/, int /*margin*/) const { return false; }
 };
 
 }  // namespace tavik

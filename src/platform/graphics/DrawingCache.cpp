@@ -53,16 +53,21 @@ bool ReadFully(const Descriptor& file, char* into, std::size_t length) {
 
 enum class Found { Whole, Other, Damaged };
 
-/// Reads the pixels kept under `key` into the picture. A file of another key with the same name is no damage: it is
-/// replaced once this drawing is drawn.
-Found ReadKept(const Descriptor& kept, std::string_view key, Picture& picture) {
-    Header header{};
+/// Reads a file's header and tells whether it is kept under `key`. A file of another key with the same name is no
+/// damage: it is replaced once this drawing is drawn.
+Found ReadHeader(const Descriptor& kept, std::string_view key, Header& header) {
     if (!ReadFully(kept, reinterpret_cast<char*>(&header), sizeof header) ||
         std::memcmp(header.magic, kMagic, sizeof kMagic) != 0)
         return Found::Damaged;
     std::string keptKey(std::min<std::size_t>(header.keyLength, key.size() + 1), '\0');
     if (!ReadFully(kept, keptKey.data(), keptKey.size())) return Found::Damaged;
-    if (keptKey != key) return Found::Other;
+    return keptKey == key ? Found::Whole : Found::Other;
+}
+
+/// Reads the pixels kept under `key` into the picture.
+Found ReadKept(const Descriptor& kept, std::string_view key, Picture& picture) {
+    Header header{};
+    if (const Found found = ReadHeader(kept, key, header); found != Found::Whole) return found;
 
     const std::span<std::uint32_t> pixels = picture.Pixels();
     struct stat status {};
@@ -98,6 +103,12 @@ bool DrawingCache::Fill(std::string_view key, Picture& picture) const {
     std::ranges::fill(picture.Pixels(), 0);
     RemoveFile(file);
     return false;
+}
+
+bool DrawingCache::Holds(std::string_view key) const {
+    const Descriptor kept(open(FileOf(key).c_str(), O_RDONLY | O_CLOEXEC));
+    Header header{};
+    return kept && ReadHeader(kept, key, header) == Found::Whole;
 }
 
 void DrawingCache::Keep(std::string_view key, const Picture& picture) const {

@@ -29,6 +29,8 @@ public:
     /// Fills `picture` with the pixels kept under `key`, if they are there and whole and of its size. A damaged file
     /// is removed.
     bool Fill(std::string_view key, Picture& picture) const;
+    /// Whether pixels are kept under `key`, by their file's header; the pixels themselves are not read.
+    bool Holds(std::string_view key) const;
     /// Keeps the pixels under `key`, then lets go of the least recently used files beyond the bound.
     void Keep(std::string_view key, const Picture& picture) const;
 
