@@ -135,14 +135,15 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     // A drawing drawn at a size in an earlier start is read back as pixels instead of being drawn again.
     app.Provide(std::make_shared<DrawingCache>(folders.Cache / "drawings"));
     // The first screen's largest pictures, its words, its fonts, the window's icon and the libraries of sound and the
-    // keyring take long to make or load, so that is done while the window opens.
-    const std::future<void> soundLibrary = LoadSoundLibraryInBackground();
-    const std::future<void> keyringLibrary = std::async(std::launch::async, LoadKeyringLibrary);
+    // keyring take long to make or load, so that is done while the window opens. The libraries come last: a thread
+    // that loads one holds the loader's lock, which each thread started after it would wait for.
     Localization::ReadTermsInBackground();
     TextLayout::PrepareFontsInBackground(FirstScreensType());
     PrepareStartScreen();
     std::future<Picture> icon =
         std::async(std::launch::async, [art = Sprite::Art("brand/icon")] { return art.ToPicture(); });
+    const std::future<void> soundLibrary = LoadSoundLibraryInBackground();
+    const std::future<void> keyringLibrary = std::async(std::launch::async, LoadKeyringLibrary);
     std::unique_ptr<Display> window = Display::OpenWindow("Tavik");
     if (!window) return EXIT_FAILURE;
     Display& display = app.Provide(std::move(window));
