@@ -242,6 +242,11 @@ TEST_F(PopupsTest, TheStoreOpensOnlyForAPlayerWhoIsSignedIn) {
 TEST_F(PopupsTest, EveryMessageHasItsIconAndFitsItsWordsInEveryLanguage) {
     ui::AddMessagePopups(view.Canvas());
     BuildRateUsPopup(view.Canvas());
+    // The messages are built on their first showing; closing them here would lead one to the sign-in.
+    for (int kind = 0; kind <= static_cast<int>(PopupType::ProfileDeleted); ++kind) {
+        Popups().ShowImmediatelyPopup(PopupType{kind});
+    }
+    EXPECT_EQ(Popups().popups.size(), 25u);
     for (const Ref<Popup>& popup : Popups().popups) {
         popup->ShowImmediately({});
         for (const auto& language : Localization::kLanguages) {
