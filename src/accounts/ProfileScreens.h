@@ -27,7 +27,8 @@ OwnProfileView BuildOwnProfile(Node& panel);
 /// Fills a panel, which loads when it is sent "OnOpened". Returns the back button.
 Button& BuildHallOfFame(Node& parent);
 
-/// The main menu's popups: a player's profile, boosters, settings and deleting the account.
+/// The main menu's popups: a player's profile, boosters, settings and deleting the account. Each is built when it is
+/// first shown.
 void BuildProfilePopups(Node& canvas);
 
 // The two forms of the popup `UserProfile`. A scene has one of them; the first brings the gift popups with it.

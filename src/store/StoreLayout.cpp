@@ -1,6 +1,7 @@
 #include "store/StoreLayout.h"
 
 #include "core/ui/Kit.h"
+#include "core/ui/popups/PopupController.h"
 #include "core/ui/popups/PopupShow.h"
 #include "store/chips/CoinsSpawner.h"
 #include "store/offers/SpecialOfferLayout.h"
@@ -17,8 +18,14 @@ constexpr float kScrollBarRoom = 10;
 }  // namespace
 
 void BuildStore(Node& popups, const BalanceView& balance) {
-    BuildShopPopup(popups);
-    BuildStarterPackPopup(popups);
+    // Until it is opened the store hears of nothing that it would not read again on opening.
+    const Ref<Node> parent = popups;
+    Popups().AddOnFirstShow({PopupType::Shop}, [parent] {
+        if (parent) BuildShopPopup(*parent);
+    });
+    Popups().AddOnFirstShow({PopupType::SpecialOfferStarterPack}, [parent] {
+        if (parent) BuildStarterPackPopup(*parent);
+    });
     BuildPurchasePopups(popups, balance);
     BuildCoinsSpawner(popups);
 }

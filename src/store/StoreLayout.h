@@ -7,7 +7,8 @@ namespace tavik {
 
 class Button;
 
-/// Adds the store and all its popups to the main menu, and the flying chips above them.
+/// Adds the store, which is built when first opened, and all its popups to the main menu, and the flying chips above
+/// them.
 void BuildStore(Node& popups, const BalanceView& balance);
 /// Has a button open the store, and wear a badge while there is a special offer.
 void MakeStoreButton(Button& button);

@@ -1,4 +1,4 @@
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "core/Managers.h"
 #include "core/scenes/TScenesManager.h"
@@ -66,11 +66,8 @@ TEST(ScenePopups, EverySceneHoldsThePopupsThatItsScreensOpen) {
         Managers::Scenes().LoadScene(scene);
         game.Run(0.02);
         ASSERT_EQ(App().SceneName(), scene);
-        std::vector<PopupType> held;
-        for (const Ref<Popup>& popup : Popups().popups) {
-            if (popup) held.push_back(popup->Type());
-        }
-        EXPECT_THAT(held, testing::IsSupersetOf(opened)) << scene;
+        // Built already, or when first shown.
+        for (const PopupType type : opened) EXPECT_TRUE(Popups().Has(type)) << scene << ' ' << PopupName(type);
     }
 }
 

@@ -120,6 +120,48 @@ TEST_F(PopupsTest, OnlyTheFirstOfAKindOpensOnceWithItsOwnRecord) {
     EXPECT_GT(popup.Owner().SiblingIndex(), twin.Owner().SiblingIndex());
 }
 
+TEST_F(PopupsTest, APopupWaitingForItsFirstShowingIsBuiltOnceThenAndFilledByWhatOpensIt) {
+    using enum PopupType;
+    int builds = 0;
+    std::vector<std::string> heard;
+    Popups().AddOnFirstShow({UserProfile, GiftsSettings}, [&] {
+        ++builds;
+        Popup& profile = AddPlain(UserProfile);
+        profile.OnShow.Subscribe(profile, [&](PopupInfo info) {
+            const auto* args = info.As<PopupProfileArgs>();
+            heard.push_back(args ? args->Uid : "none");
+        });
+        AddPlain(GiftsSettings);
+    });
+    Popups().AddOnFirstShow({Shop}, [&] { AddPlain(Shop); });
+    std::vector<PopupType> closed;
+    Popups().Closed.Subscribe(view.Canvas().Add<Component>(), [&](PopupType type) { closed.push_back(type); });
+
+    EXPECT_TRUE(Popups().Has(UserProfile) && Popups().Has(GiftsSettings) && Popups().Has(Shop));
+    EXPECT_FALSE(Popups().Has(NoChips));
+    Popups().UpdatePopup(UserProfile);
+    Popups().HidePopup(GiftsSettings);
+    Popups().HideImmediatelyPopup(UserProfile);
+    Popups().HideImmediatelyAllPopups();
+    EXPECT_FALSE(Popups().IsOpen(UserProfile) || Popups().GetPopup(UserProfile) || Popups().GetPopup(Shop));
+    EXPECT_EQ(builds, 0) << "only a showing builds";
+
+    Popups().ShowPopup(UserProfile, PopupProfileArgs{.Uid = "7"});
+    EXPECT_TRUE(Popups().IsOpen(UserProfile));
+    EXPECT_EQ(heard, std::vector<std::string>{"7"}) << "the first showing fills the popup it built";
+    Popups().ShowPopup(GiftsSettings);
+    Popups().ShowImmediatelyPopup(Shop);
+    EXPECT_TRUE(Popups().IsOpen(GiftsSettings) && Popups().IsOpen(Shop));
+    EXPECT_TRUE(Popups().GetPopup(Shop)->Container->IsActiveInHierarchy());
+    EXPECT_EQ(builds, 1) << "a group is built once, by whichever of its kinds comes first";
+
+    Popups().HideImmediatelyAllPopups();
+    Popups().ShowPopup(UserProfile);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(closed, (std::vector<PopupType>{UserProfile, GiftsSettings, Shop}));
+    EXPECT_EQ(Popups().popups.size(), 3u);
+}
+
 TEST_F(PopupsTest, EverySceneHasAControllerOfItsOwn) {
     AddPlain(PopupType::Shop);
     App().AddScene("next", [](Node& root) { root.Add<Popup>(PopupType::NoChips); });
@@ -200,6 +242,11 @@ TEST_F(PopupsTest, TheStoreOpensOnlyForAPlayerWhoIsSignedIn) {
 TEST_F(PopupsTest, EveryMessageHasItsIconAndFitsItsWordsInEveryLanguage) {
     ui::AddMessagePopups(view.Canvas());
     BuildRateUsPopup(view.Canvas());
+    // The messages are built on their first showing; closing them here would lead one to the sign-in.
+    for (int kind = 0; kind <= static_cast<int>(PopupType::ProfileDeleted); ++kind) {
+        Popups().ShowImmediatelyPopup(PopupType{kind});
+    }
+    EXPECT_EQ(Popups().popups.size(), 25u);
     for (const Ref<Popup>& popup : Popups().popups) {
         popup->ShowImmediately({});
         for (const auto& language : Localization::kLanguages) {

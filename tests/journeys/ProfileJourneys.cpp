@@ -7,6 +7,7 @@
 #include "devserver/accounts/Shop.h"
 #include "devserver/transport/InProcessNetwork.h"
 #include "engine/Localization.h"
+#include "engine/draw/Image.h"
 #include "journeys/Journey.h"
 #include "platform/graphics/Picture.h"
 #include "platform/storage/Files.h"
@@ -194,6 +195,30 @@ TEST_F(Profiles, SwitchesSurviveAFailedRequestAndARestart) {
     EXPECT_FALSE(Managers::Audio().MusicEnabled());
     EXPECT_TRUE(Managers::Preferences().CardsSortingGroups());
     EXPECT_EQ(Managers::Preferences().CardsSorting(), 1);
+}
+
+TEST_F(Profiles, TheMenusPopupsAreBuiltOnFirstOpeningAndTheStripFollowsTheMusicSwitchedInThem) {
+    Driver& player = NewGuest();
+    player.Use();
+    for (const PopupType type : {PopupType::Settings, PopupType::Boosters, PopupType::UserProfile}) {
+        EXPECT_FALSE(Popups().GetPopup(type)) << PopupName(type);
+        EXPECT_TRUE(Popups().Has(type)) << PopupName(type);
+    }
+    const auto music = [&player] { return player.Find("Strip/Music").GetAllInChildren<Image>().front()->GetSprite(); };
+    ASSERT_EQ(music(), Sprite::Icon("music_note"));
+
+    Open(player, "OpenSettings");
+    Open(player, "GameTab");
+    Open(player, "MusicSwitch");
+    EXPECT_FALSE(Managers::Audio().MusicEnabled());
+    Open(player, "Settings/Close");
+    EXPECT_EQ(music(), Sprite::Icon("music_off"));
+    Open(player, "Strip/Music");
+    Open(player, "OpenSettings");
+    EXPECT_TRUE(player.Sees("Settings/Card")) << "the second opening finds the popup built by the first";
+    Open(player, "Settings/Close");
+    EXPECT_EQ(music(), Sprite::Icon("music_note"));
+    EXPECT_TRUE(Managers::Audio().MusicEnabled());
 }
 
 TEST_F(Profiles, ABoughtBoosterIsInstalledAndTakenOut) {

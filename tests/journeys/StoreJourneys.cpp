@@ -1,7 +1,10 @@
+#include "accounts/profile/UserProfileMenu.h"
 #include "core/Managers.h"
 #include "core/catalogue/ProductListManager.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/TScenesManager.h"
+#include "core/ui/popups/Popup.h"
+#include "core/ui/popups/PopupController.h"
 #include "devserver/DevServer.h"
 #include "devserver/transport/InProcessNetwork.h"
 #include "drive/Commands.h"
@@ -50,6 +53,25 @@ protected:
     devserver::Account& me = World.Server().Person();
     bool& maintenance = World.Server().State().Options.Maintenance;
 };
+
+TEST_F(StoreJourney, AStoreBuiltOnItsFirstOpeningShowsTheChipsThatCameBeforeItAndAMessageLeadsThere) {
+    EXPECT_FALSE(Popups().GetPopup(PopupType::Shop)) << "the store is built when it is first opened";
+    me.Chips = 1234;
+    UserProfileMenu::Refresh();
+    player.Until("the new balance", [this] { return player.Text("Chips/Amount") == "1234"; });
+
+    Popups().ShowPopup(PopupType::NoChips);
+    player.Wait(0.5);
+    player.Tap("NoChips/ToStore");
+    player.Until("chips_pack_01/Buy");
+    EXPECT_EQ(player.Text("Shop/Balance"), "1234");
+    player.Tap("Shop/Back");
+    player.Wait(0.5);
+    OpenStore();
+    EXPECT_TRUE(player.Sees("chips_pack_01/Buy"));
+    const auto isStore = [](const Ref<Popup>& popup) { return popup && popup->Type() == PopupType::Shop; };
+    EXPECT_EQ(std::ranges::count_if(Popups().popups, isStore), 1);
+}
 
 TEST_F(StoreJourney, BuysASkinForChipsUsesItAndIsRefusedOthers) {
     OpenStore();

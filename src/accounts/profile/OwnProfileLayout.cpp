@@ -23,8 +23,10 @@ void BuildMusicButton(Node& strip) {
     logic.soundOn = Sprite::Icon("music_note");
     logic.soundOff = Sprite::Icon("music_off");
     button.OnClick(logic, &SoundsOnOff::SwitchMusic);
-    if (Popup* settings = Popups().GetPopup(PopupType::Settings))
-        settings->OnHide.Subscribe(logic, &SoundsOnOff::OnEnabled);
+    // The settings may switch the music.
+    Popups().Closed.Subscribe(logic, [&logic](PopupType type) {
+        if (type == PopupType::Settings) logic.OnEnabled();
+    });
 }
 
 void BuildStripTop(Node& strip, OtherUserProfileView& view, UserProfileMenu& menu) {
@@ -89,9 +91,17 @@ OwnProfileView BuildOwnProfile(Node& panel) {
 }
 
 void BuildProfilePopups(Node& canvas) {
-    BuildBoostersPopup(canvas);
-    BuildSettingsPopup(canvas);
-    BuildUserProfilePopup(canvas);
+    using enum PopupType;
+    const Ref<Node> parent = canvas;
+    Popups().AddOnFirstShow({Boosters}, [parent] {
+        if (parent) BuildBoostersPopup(*parent);
+    });
+    Popups().AddOnFirstShow({Settings, DeleteProfile}, [parent] {
+        if (parent) BuildSettingsPopup(*parent);
+    });
+    Popups().AddOnFirstShow({UserProfile, GiftsSettings, UserVirtualGift, PickUserVirtualGift}, [parent] {
+        if (parent) BuildUserProfilePopup(*parent);
+    });
 }
 
 }  // namespace tavik

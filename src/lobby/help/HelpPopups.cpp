@@ -112,7 +112,12 @@ void BuildChapter(Node& canvas, int index) {
 }  // namespace
 
 void BuildHelpPopups(Node& canvas) {
-    for (int index = 0; index < std::ssize(kChapters); ++index) BuildChapter(canvas, index);
+    const Ref<Node> parent = canvas;
+    for (int index = 0; index < std::ssize(kChapters); ++index) {
+        Popups().AddOnFirstShow({kChapters[index].Type}, [parent, index] {
+            if (parent) BuildChapter(*parent, index);
+        });
+    }
 }
 
 }  // namespace tavik

@@ -1,6 +1,7 @@
 #include "lobby/rooms/Rooms.h"
 
 #include "core/ui/Kit.h"
+#include "core/ui/popups/PopupController.h"
 #include "core/ui/popups/PopupShow.h"
 #include "lobby/menu/MainMenu.h"
 #include "lobby/menu/MenuAnimator.h"
@@ -36,8 +37,13 @@ void BuildRooms(Node& scene, const MainMenu& menu) {
     BuildRoomJoin(menu.Animator, menu.LoadingScreenWithoutLoading);
     BuildRoomPrepare(menu.Animator);
     menu.Animator.RoomsWaiting = BuildRoomView(scene, menu.Animator).Owner();
-    BuildRoomPass(menu.Popups);
-    BuildRoomErrorPopup(menu.Popups);
+    const Ref<Node> popups = menu.Popups;
+    Popups().AddOnFirstShow({PopupType::NewRoomPass}, [popups] {
+        if (popups) BuildRoomPass(*popups);
+    });
+    Popups().AddOnFirstShow({PopupType::RoomJoinError}, [popups] {
+        if (popups) BuildRoomErrorPopup(*popups);
+    });
 }
 
 }  // namespace tavik

@@ -64,7 +64,7 @@ void AddStoreButtons(Node& actions, Popup& popup) {
     // A store that is open at the skins starts over, at the chips.
     store.OnClick(store, [] { Popups().HideImmediatelyPopup(PopupType::Shop); });
     store.OnClick(store.Owner().Add<PopupShow>(PopupType::Shop), &PopupShow::Show);
-    popup.OnShow.Subscribe(store, [&store] { store.SetActive(Popups().GetPopup(PopupType::Shop) != nullptr); });
+    popup.OnShow.Subscribe(store, [&store] { store.SetActive(Popups().Has(PopupType::Shop)); });
 }
 
 void AddMessagePopup(Node& parent, const Message& message) {
@@ -87,8 +87,12 @@ void AddMessagePopup(Node& parent, const Message& message) {
 }  // namespace
 
 void AddMessagePopups(Node& parent) {
+    const Ref<Node> canvas = parent;
     for (const Message& message : kMessages) {
-        if (!Popups().GetPopup(message.type)) AddMessagePopup(parent, message);
+        if (Popups().Has(message.type)) continue;
+        Popups().AddOnFirstShow({message.type}, [canvas, &message] {
+            if (canvas) AddMessagePopup(*canvas, message);
+        });
     }
 }
 

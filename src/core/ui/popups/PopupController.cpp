@@ -1,5 +1,6 @@
 #include "core/ui/popups/PopupController.h"
 
+#include "base/Algorithms.h"
 #include "core/ui/popups/BlackoutAnimator.h"
 #include "core/ui/popups/Popup.h"
 #include "engine/Application.h"
@@ -59,6 +60,15 @@ void PopupController::HideImmediatelyAllPopups() {
     }
 }
 
+void PopupController::AddOnFirstShow(std::vector<PopupType> kinds, std::function<void()> build) {
+    _waiting.push_back({std::move(kinds), std::move(build)});
+}
+
+bool PopupController::Has(PopupType type) const {
+    return GetPopup(type) ||
+           std::ranges::any_of(_waiting, [type](const Waiting& group) { return Includes(group.Kinds, type); });
+}
+
 Popup* PopupController::GetPopup(PopupType type) const {
     for (const Ref<Popup>& popup : popups) {
         if (popup && popup->Type() == type) return popup.Get();
@@ -85,18 +95,32 @@ void PopupController::PopupShowed(const Popup& popup, PopupType, PopupInfo) {
 void PopupController::PopupClosed(const Popup& popup, PopupType, PopupInfo) {
     --_popupCounter;
     if (BlackoutAnimator* backdrop = Backdrop(activeBackAnimator); backdrop && _popupCounter == 0) backdrop->Hide();
-    if (!popup.IsStopGame) return;
-    --_stopsGameCounter;
-    if (locker3D && _stopsGameCounter == 0) locker3D->SetEnabled(false);
+    if (popup.IsStopGame) {
+        --_stopsGameCounter;
+        if (locker3D && _stopsGameCounter == 0) locker3D->SetEnabled(false);
+    }
+    Closed.Raise(popup.Type());
 }
 
 Popup* PopupController::PrepareToShow(PopupType type) {
     Popup* popup = GetPopup(type);
+    if (!popup) popup = BuildWaiting(type);
     if (popup) {
         Showing.Raise();
         popup->Owner().BringToFront();
     }
     return popup;
+}
+
+Popup* PopupController::BuildWaiting(PopupType type) {
+    const auto group =
+        std::ranges::find_if(_waiting, [type](const Waiting& waiting) { return Includes(waiting.Kinds, type); });
+    if (group == _waiting.end()) return nullptr;
+    // Taken out first, as building may enter or build other popups.
+    const std::function<void()> build = std::move(group->Build);
+    _waiting.erase(group);
+    build();
+    return GetPopup(type);
 }
 
 BlackoutAnimator* PopupController::Backdrop(int number) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "base/Event.h"
@@ -27,6 +28,15 @@ public:
     std::vector<Ref<Popup>> popups;
     /// A popup is about to be shown; the table's chat panels close on it.
     Event<> Showing;
+    /// A popup of that kind has closed.
+    Event<PopupType> Closed;
+
+    /// Enters popups that `build` adds when one of their kinds is first to be shown, so that those the player never
+    /// opens cost nothing. Until then the kinds count as the scene's, but no popup of theirs is found, updated or
+    /// hidden.
+    void AddOnFirstShow(std::vector<PopupType> kinds, std::function<void()> build);
+    /// Whether the scene has a popup of that kind, built or still to be built.
+    bool Has(PopupType type) const;
 
     void ShowPopup(PopupType type, PopupInfo args = {});
     void ShowPopup(PopupType type, PopupInfo args, const Node& sourceRect);
@@ -48,6 +58,13 @@ public:
 private:
     Popup* PrepareToShow(PopupType type);
     BlackoutAnimator* Backdrop(int number) const;
+    Popup* BuildWaiting(PopupType type);
+
+    struct Waiting {
+        std::vector<PopupType> Kinds;
+        std::function<void()> Build;
+    };
+    std::vector<Waiting> _waiting;
 
     int _popupCounter = 0;
     int _stopsGameCounter = 0;
