@@ -55,8 +55,11 @@ bool Display::Draw() {
 }
 
 void Display::LetGoOfUndrawn() {
+    const auto prepared = Sprite::TakePrepared();
     Sprite::LetGoOfUndrawn();
     _window->ForgetUnusedTextures();
+    // Uploading a large picture takes longer than a frame allows, so it is done while nothing moves.
+    for (const auto& texture : prepared) _window->Upload(texture);
 }
 
 bool Display::WaitForInput(double seconds) {

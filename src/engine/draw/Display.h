@@ -27,7 +27,7 @@ public:
     float PixelsPerWorldUnit() const;
     /// Draws a frame if anything has changed since the last one, and says whether it did.
     bool Draw();
-    /// Lets go of the pictures that nothing draws, as a rest begins.
+    /// Lets go of the pictures that nothing draws, as a rest begins, and uploads those prepared for a showing to come.
     void LetGoOfUndrawn();
     /// Sleeps, but no longer than until the player does something or the network wakes the loop; says whether either
     /// came.

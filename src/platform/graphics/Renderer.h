@@ -24,6 +24,8 @@ public:
     void ForgetTextures();
     /// Those whose sources are gone, which otherwise go at the next frame.
     void ForgetUnusedTextures();
+    /// Made on first use, and kept while the source lives.
+    SDL_Texture* TextureOf(const std::shared_ptr<const TextureSource>& source);
 
 private:
     using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
@@ -33,7 +35,6 @@ private:
     /// On the current target, within its viewport.
     void DrawBatches(const DrawList& list);
     void DrawBatch(const DrawList::Batch& batch);
-    SDL_Texture* TextureOf(const std::shared_ptr<const TextureSource>& source);
     SDL_Texture* BlurFrame(int steps);
     /// The frame at step 0, and ever smaller copies of it.
     SDL_Texture* Level(int step);

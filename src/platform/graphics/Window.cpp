@@ -136,6 +136,10 @@ void Window::ForgetUnusedTextures() {
     _renderer->ForgetUnusedTextures();
 }
 
+void Window::Upload(const std::shared_ptr<const TextureSource>& source) {
+    _renderer->TextureOf(source);
+}
+
 Picture Window::Render(const DrawList& list) {
     return _renderer->Render(list);
 }
