@@ -393,8 +393,10 @@ TEST_F(DrawTest, APictureShownNowAndThenIsLetGoOfAtRestWhileUndrawnAndWaitsPrepa
     EXPECT_FALSE(always.expired()) << "a picture not shown now and then keeps what its scene drew";
     EXPECT_FALSE(unkept.expired()) << "pixels that nothing could read back quickly stay";
 
-    // Pixels prepared for the next showing are taken up once ready, wait through rests, and are what it then draws.
-    felt.PrepareInBackground(resting);
+    // Pixels read back for the next showing are taken up once ready, wait through rests, and are what it then draws.
+    // Only a drawing kept on disk is read back.
+    felt.ReadBackInBackground(resting);
+    blocks.ReadBackInBackground({15, 10});
     std::vector<std::shared_ptr<const TextureSource>> prepared = Sprite::TakePrepared();
     for (int tries = 0; prepared.empty() && tries < 1000; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

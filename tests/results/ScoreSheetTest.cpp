@@ -188,7 +188,7 @@ TEST_F(ScoreSheetTest, TheFeltOverThePodiumIsDrawnFromPixelsOfTheScreensOwnSize)
     OpenFromPodium();
     const Vec2 screen = Screen::Current().Size();
     std::vector<Vec2> large;
-    // The felt is prepared elsewhere as the podium opens, and is drawn once it is ready.
+    // Felt read back elsewhere as the podium opens is drawn once it is ready.
     for (int tries = 0; large.empty() && tries < 1000; ++tries) {
         for (const DrawList::Batch& batch : Painter::PaintFrame(App().Root(), screen).Batches) {
             if (batch.Texture && batch.Texture->Size().x >= screen.x) large.push_back(batch.Texture->Size());

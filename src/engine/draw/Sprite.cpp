@@ -354,10 +354,19 @@ void Sprite::LetGoOfSharperThan(Vec2 restingPixels, float zoom) const {
 }
 
 void Sprite::PrepareInBackground(Vec2 restingPixels, float zoom) const {
+    Prepare(restingPixels, zoom, false);
+}
+
+void Sprite::ReadBackInBackground(Vec2 restingPixels, float zoom) const {
+    Prepare(restingPixels, zoom, true);
+}
+
+void Sprite::Prepare(Vec2 restingPixels, float zoom, bool onlyFromDisk) const {
     if (!_source || _source->pending.valid()) return;
     const auto [stepped, settled] = _source->Ask(restingPixels, zoom);
     const Vec2 size = _source->SizeFor(restingPixels, zoom, stepped, settled);
     if (std::ranges::find(_source->rasters, size + kBorders, &Source::Kept::Size) != _source->rasters.end()) return;
+    if (onlyFromDisk && !_source->artwork->HasKept(static_cast<int>(size.x), static_cast<int>(size.y), kBorder)) return;
     StartMaking(size, restingPixels);
 }
 

@@ -70,6 +70,9 @@ public:
     /// picture that is needed before there is a window to measure. Until they are ready, that size is drawn from the
     /// nearest raster made before, or not at all.
     void PrepareInBackground(Vec2 restingPixels, float zoom = 1) const;
+    /// As `PrepareInBackground`, for pixels let go of while they were not drawn: only those that the drawing keeps on
+    /// disk are read back. Others are made at their first drawing, as pixels that were never let go of would be.
+    void ReadBackInBackground(Vec2 restingPixels, float zoom = 1) const;
     /// Makes the pixels that `Rasterize(restingPixels, zoom)` will want now. Where the drawing keeps what it draws on
     /// disk, they wait there rather than in memory, and are read back, which is quick, when they are first drawn.
     void PrepareOnDisk(Vec2 restingPixels, float zoom = 1) const;
@@ -90,6 +93,7 @@ private:
     Raster Nearest(Vec2 padded) const;
     /// Starts making pixels of that size, border aside, on another thread.
     void StartMaking(Vec2 size, Vec2 restingPixels) const;
+    void Prepare(Vec2 restingPixels, float zoom, bool onlyFromDisk) const;
     /// A raster of the whole texture but its clear border.
     static Raster Framed(std::shared_ptr<const TextureSource> texture);
     template <class Load>

@@ -58,8 +58,9 @@ void ScoreView::ShowOrders(int gameLeader, const SeatMap<int>& orders) {
 
 void ScoreView::SetPodium(const FinalRecord& game, GameOutcome outcome) {
     _outcome = outcome;
-    // The felt that the sheet covers the podium with is let go while the table plays, and is a while in the reading.
-    ui::PrepareFelt(Screen::Current().Size());
+    // The felt that the sheet lays over the podium may have been let go while the table played, and reading it back
+    // takes longer than a frame.
+    ui::ReadBackFelt(Screen::Current().Size());
     if (_currentSheet) _currentSheet->SetPodium(game);
 }
 

@@ -105,6 +105,14 @@ Node& Felt(Node& parent) {
     return felt;
 }
 
+void ReadBackFelt(Vec2 screenPixels) {
+    const Sprite backdrop = Sprite::Art(kBackdrop);
+    const Vec2 natural = backdrop.Size();
+    if (natural.x > 0 && natural.y > 0) {
+        backdrop.ReadBackInBackground(natural * std::max(screenPixels.x / natural.x, screenPixels.y / natural.y));
+    }
+}
+
 void KeepFelt() {
     Sprite::Art(kBackdrop).LetGoWhileUndrawn(false);
 }

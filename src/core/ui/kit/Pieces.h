@@ -49,9 +49,10 @@ Node& EmptyLook(Node& parent, Words words = "Common/Empty", std::string_view ico
 
 /// Fills its parent with felt. Its pixels are let go at rest while no felt is drawn, as at the table.
 Node& Felt(Node& parent);
-/// Starts drawing the felt for a screen of so many pixels, which takes a while, before the screen can be measured,
-/// or before felt that was let go is shown again.
+/// Starts drawing the felt for a screen of so many pixels, which takes a while, before the screen can be measured.
 void PrepareFelt(Vec2 screenPixels);
+/// Starts reading back the felt for a screen of so many pixels, if it was let go of, before it is shown again.
+void ReadBackFelt(Vec2 screenPixels);
 /// Keeps the felt's pixels at rest for the rest of the scene, while it is shown often.
 void KeepFelt();
 /// Starts drawing, on another thread, the picture that `Art` of this size shows on a canvas in the menu's units, for
