@@ -136,8 +136,12 @@ void Window::ForgetUnusedTextures() {
     _renderer->ForgetUnusedTextures();
 }
 
-void Window::Upload(const std::shared_ptr<const TextureSource>& source) {
-    _renderer->TextureOf(source);
+void Window::UploadAhead(const std::shared_ptr<const TextureSource>& source) {
+    _renderer->UploadAhead(source);
+}
+
+void Window::FinishUploads() {
+    _renderer->FinishUploads();
 }
 
 Picture Window::Render(const DrawList& list) {

@@ -37,8 +37,10 @@ public:
     Picture Render(const DrawList& list);
     /// Lets the graphics device go of the textures of pictures that are gone.
     void ForgetUnusedTextures();
-    /// Gives the graphics device a texture of the source now, ahead of its first drawing.
-    void Upload(const std::shared_ptr<const TextureSource>& source);
+    /// Starts giving the graphics device a texture of the source ahead of its first drawing, a part after each frame.
+    void UploadAhead(const std::shared_ptr<const TextureSource>& source);
+    /// Gives it the rest of those at once, for when nothing moves.
+    void FinishUploads();
 
     std::optional<InputEvent> NextEvent();
     /// Returns early when there is one, or when another thread calls `WakeMainLoop`, and says whether either came.
