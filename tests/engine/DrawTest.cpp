@@ -370,6 +370,59 @@ TEST_F(DrawTest, AtRestAPictureLetsGoOfTheSizesThatOnlyEarlierScenesDrew) {
     EXPECT_EQ(icon.Rasterize({60, 60}, 1).Texture, drawnInBoth.lock()) << "what this scene drew stays";
 }
 
+TEST_F(DrawTest, APictureShownNowAndThenIsLetGoOfAtRestWhileUndrawnAndWaitsPreparedForItsNextShowing) {
+    const TemporaryFolder folder;
+    app.Provide(std::make_shared<DrawingCache>(folder / "drawings"));
+    const Sprite felt = Sprite::Art("tables/backdrop");
+    const Sprite icon = Sprite::Art("brand/icon");
+    const Sprite blocks(Picture(30, 20, kBlue));
+    felt.LetGoWhileUndrawn();
+    blocks.LetGoWhileUndrawn();
+    const Vec2 resting{420, 255};
+    const std::weak_ptr<const TextureSource> shown = felt.Rasterize(resting, 1).Texture;
+    const std::weak_ptr<const TextureSource> always = icon.Rasterize({60, 60}, 1).Texture;
+    const std::weak_ptr<const TextureSource> unkept = blocks.Rasterize({30, 20}, 1).Texture;
+    Sprite::LetGoOfUndrawn();
+    EXPECT_FALSE(shown.expired()) << "what the last frame drew stays";
+
+    // A frame without the felt.
+    app.Step(Application::kFrameSeconds);
+    EXPECT_EQ(icon.Rasterize({60, 60}, 1).Texture, always.lock());
+    Sprite::LetGoOfUndrawn();
+    EXPECT_TRUE(shown.expired());
+    EXPECT_FALSE(always.expired()) << "a picture not shown now and then keeps what its scene drew";
+    EXPECT_FALSE(unkept.expired()) << "pixels that nothing could read back quickly stay";
+
+    // Pixels read back for the next showing are taken up once ready, wait through rests, and are what it then draws.
+    // Only a drawing kept on disk is read back.
+    felt.ReadBackInBackground(resting);
+    blocks.ReadBackInBackground({15, 10});
+    std::vector<std::shared_ptr<const TextureSource>> prepared = Sprite::TakePrepared();
+    for (int tries = 0; prepared.empty() && tries < 1000; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        prepared = Sprite::TakePrepared();
+    }
+    ASSERT_EQ(prepared.size(), 1u);
+    EXPECT_TRUE(Sprite::TakePrepared().empty()) << "taken once";
+    const std::weak_ptr<const TextureSource> waiting = prepared.front();
+    const Picture pixels = prepared.front()->Pixels();
+    prepared.front()->LetGo();
+    EXPECT_EQ(prepared.front()->Pixels(), pixels) << "made again once uploaded";
+    prepared.clear();
+    app.Step(Application::kFrameSeconds);
+    icon.Rasterize({60, 60}, 1);
+    Sprite::LetGoOfUndrawn();
+    ASSERT_FALSE(waiting.expired());
+    EXPECT_EQ(felt.Rasterize(resting, 1).Texture, waiting.lock());
+
+    // Kept again, it stays through frames that do not draw it.
+    felt.LetGoWhileUndrawn(false);
+    app.Step(Application::kFrameSeconds);
+    icon.Rasterize({60, 60}, 1);
+    Sprite::LetGoOfUndrawn();
+    EXPECT_FALSE(waiting.expired());
+}
+
 TEST(ArtworkTest, TakesItsSizeFromTheRootElementAndReadsTheRestWhenDrawn) {
     const TemporaryFolder folder;
     log::Capture logged;

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "core/ui/popups/PopupController.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
+#include "engine/draw/Painter.h"
+#include "engine/draw/Screen.h"
 #include "engine/widgets/ScrollView.h"
+#include "platform/graphics/DrawList.h"
 #include "results/ResultsScene.h"
 #include "results/podium/FinalRecord.h"
 #include "results/podium/PodiumTotal.h"
@@ -176,6 +181,24 @@ TEST_F(ScoreSheetTest, SwitchesBackToAPodiumThatWasStillComingIn) {
     Player.UntilGone("ShortSheet");
     Player.Tap("ToMenu");
     EXPECT_EQ(Table.Exits, 1);
+}
+
+TEST_F(ScoreSheetTest, TheFeltOverThePodiumIsDrawnFromPixelsOfTheScreensOwnSize) {
+    Fill(Deals(8));
+    OpenFromPodium();
+    const Vec2 screen = Screen::Current().Size();
+    std::vector<Vec2> large;
+    // Felt read back elsewhere as the podium opens is drawn once it is ready.
+    for (int tries = 0; large.empty() && tries < 1000; ++tries) {
+        for (const DrawList::Batch& batch : Painter::PaintFrame(App().Root(), screen).Batches) {
+            if (batch.Texture && batch.Texture->Size().x >= screen.x) large.push_back(batch.Texture->Size());
+        }
+        if (large.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_FALSE(large.empty());
+    // Those of a felt that covers the screen at rest, as in the menu and on the covers, within a clear border.
+    for (const Vec2 size : large)
+        EXPECT_TRUE(size.x == screen.x + 2 || size.y == screen.y + 2) << size.x << "x" << size.y;
 }
 
 TEST_F(ScoreSheetTest, SeatsWithoutAPlaceGetThoseThatThePodiumGivesThem) {

@@ -50,13 +50,19 @@ float Display::PixelsPerWorldUnit() const {
 
 bool Display::Draw() {
     if (App().IsPaused() || !App().TakeNeedsDrawing()) return false;
+    for (const auto& texture : Sprite::TakePrepared()) _window->UploadAhead(texture);
     _window->Present(Painter::PaintFrame(App().Root(), _window->PictureSize()));
     return true;
 }
 
 void Display::LetGoOfUndrawn() {
+    const auto prepared = Sprite::TakePrepared();
     Sprite::LetGoOfUndrawn();
     _window->ForgetUnusedTextures();
+    // Uploading a large picture takes longer than a frame allows, so while things move it is spread over frames, and
+    // while nothing does it is finished.
+    for (const auto& texture : prepared) _window->UploadAhead(texture);
+    _window->FinishUploads();
 }
 
 bool Display::WaitForInput(double seconds) {

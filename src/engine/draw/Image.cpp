@@ -7,6 +7,8 @@
 namespace tavik {
 namespace {
 
+constexpr float kRestingTolerance = 1e-4f;
+
 Rect Fitted(Vec2 natural, Rect area, Fit fit) {
     if (fit == Fit::Stretch) return area;
     const auto [least, most] = std::minmax({area.width / natural.x, area.height / natural.y});
@@ -45,7 +47,10 @@ void Image::Draw(Painter& painter) const {
 
     const Rect whole = Fitted(_sprite.Size(), area, _fit);
     const float resting = painter.RestingScale();
-    const Sprite::Raster raster = _sprite.Rasterize(whole.Size() * resting, painter.PixelScale() / resting);
+    // A node scaled back to its resting size rests, whatever the rounding of the scales on the way.
+    const float zoom = painter.PixelScale() / resting;
+    const Sprite::Raster raster =
+        _sprite.Rasterize(whole.Size() * resting, std::abs(zoom - 1) < kRestingTolerance ? 1 : zoom);
     if (!raster.Texture) return;
     Mesh mesh;
     if (_fit == Fit::Cover) {

@@ -36,6 +36,8 @@ struct SpriteCache : Object {
     std::map<std::string, Sprite, std::less<>> sprites;
     /// The real time at which a picture drawn in steps has held still long enough to be drawn again exactly.
     double settlesAt = std::numeric_limits<double>::infinity();
+    /// The real time of the latest drawing of any picture, which is that of the last frame.
+    double lastDrawn = -std::numeric_limits<double>::infinity();
     bool followsScenes = false;
 };
 
@@ -91,6 +93,8 @@ struct Sprite::Source {
         bool stepped = false;
         /// The resting size, to the pixel, that it was made for, and the screen's size then.
         Vec2 resting, screen;
+        /// The real time at which it was last drawn; never, for pixels prepared for a showing to come.
+        double drawn = -std::numeric_limits<double>::infinity();
 
         Vec2 Size() const { return texture->Size(); }
     };
@@ -108,7 +112,9 @@ struct Sprite::Source {
     bool changed = false;
     /// Pixels being made on another thread, border and all.
     std::future<Picture> pending;
-    Vec2 pendingSize;
+    Vec2 pendingSize, pendingResting;
+    /// Shown only now and then, so kept at rest only while the last frame draws it.
+    bool onlyWhileDrawn = false;
 
     /// Pixels of that size are being made and are not ready yet.
     bool IsMaking(Vec2 size) const {
@@ -190,6 +196,13 @@ struct Sprite::Source {
         });
     }
 
+    /// Makes the pixels of that size, border aside, again.
+    std::function<Picture()> Maker(Vec2 size) const {
+        return [artwork = artwork, width = static_cast<int>(size.x), height = static_cast<int>(size.y)] {
+            return artwork->Render(width, height, kBorder);
+        };
+    }
+
     /// Waits for the pixels being made, and hands them over if they have that size.
     std::optional<Picture> TakePending(Vec2 size) {
         if (!pending.valid()) return std::nullopt;
@@ -262,9 +275,45 @@ void Sprite::LetGoOfUndrawn() {
         // sizes that only earlier scenes drew are let go.
         auto& rasters = sprite._source->rasters;
         std::erase_if(rasters, [](const Source::Kept& kept) { return kept.scene != App().SceneNumber(); });
+        // One shown now and then keeps only what is on screen, and what was prepared for its next showing. Only
+        // pixels kept on disk go, which are read back quickly enough to be prepared again in time.
+        if (sprite._source->onlyWhileDrawn) {
+            std::erase_if(rasters,
+                          [last = cache->lastDrawn, &artwork = *sprite._source->artwork](const Source::Kept& kept) {
+                              const Vec2 size = kept.Size() - kBorders;
+                              return kept.drawn != -std::numeric_limits<double>::infinity() && kept.drawn < last &&
+                                     artwork.HasKept(static_cast<int>(size.x), static_cast<int>(size.y), kBorder);
+                          });
+        }
         // A drawing being made elsewhere is still reading its parsed form.
         if (!sprite._source->pending.valid()) sprite._source->artwork->LetGoOfParsedForm();
     }
+}
+
+std::vector<std::shared_ptr<const TextureSource>> Sprite::TakePrepared() {
+    std::vector<std::shared_ptr<const TextureSource>> taken;
+    const auto* cache = App().Find<SpriteCache>();
+    if (!cache) return taken;
+    for (const auto& [key, sprite] : cache->sprites) {
+        Source* source = sprite._source.get();
+        if (!source || !source->onlyWhileDrawn || !source->pending.valid() ||
+            source->pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            continue;
+        }
+        const Vec2 size = source->pendingSize;
+        Picture picture = source->pending.get();
+        if (std::ranges::find(source->rasters, size + kBorders, &Source::Kept::Size) != source->rasters.end()) continue;
+        if (source->rasters.size() == kMostRasters) source->rasters.pop_back();
+        source->rasters.insert(source->rasters.begin(),
+                               {std::make_shared<const TextureSource>(std::move(picture), source->Maker(size)),
+                                App().SceneNumber(), false, Whole(source->pendingResting), Screen::Current().Size()});
+        taken.push_back(source->rasters.front().texture);
+    }
+    return taken;
+}
+
+void Sprite::LetGoWhileUndrawn(bool letGo) const {
+    if (_source) _source->onlyWhileDrawn = letGo;
 }
 
 std::string Sprite::Name() const {
@@ -305,15 +354,25 @@ void Sprite::LetGoOfSharperThan(Vec2 restingPixels, float zoom) const {
 }
 
 void Sprite::PrepareInBackground(Vec2 restingPixels, float zoom) const {
+    Prepare(restingPixels, zoom, false);
+}
+
+void Sprite::ReadBackInBackground(Vec2 restingPixels, float zoom) const {
+    Prepare(restingPixels, zoom, true);
+}
+
+void Sprite::Prepare(Vec2 restingPixels, float zoom, bool onlyFromDisk) const {
     if (!_source || _source->pending.valid()) return;
     const auto [stepped, settled] = _source->Ask(restingPixels, zoom);
     const Vec2 size = _source->SizeFor(restingPixels, zoom, stepped, settled);
     if (std::ranges::find(_source->rasters, size + kBorders, &Source::Kept::Size) != _source->rasters.end()) return;
-    StartMaking(size);
+    if (onlyFromDisk && !_source->artwork->HasKept(static_cast<int>(size.x), static_cast<int>(size.y), kBorder)) return;
+    StartMaking(size, restingPixels);
 }
 
-void Sprite::StartMaking(Vec2 size) const {
+void Sprite::StartMaking(Vec2 size, Vec2 restingPixels) const {
     _source->pendingSize = size;
+    _source->pendingResting = restingPixels;
     _source->pending = std::async(std::launch::async, [artwork = _source->artwork, size] {
         return artwork->Render(static_cast<int>(size.x), static_cast<int>(size.y), kBorder);
     });
@@ -331,6 +390,7 @@ void Sprite::PrepareOnDisk(Vec2 restingPixels, float zoom) const {
 
 Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
     if (!_source) return {};
+    Cache().lastDrawn = App().Time().RealTime();
     const auto [stepped, settled] = _source->Ask(restingPixels, zoom);
     const Vec2 size = _source->SizeFor(restingPixels, zoom, stepped, settled);
     const Vec2 padded = size + kBorders;
@@ -339,7 +399,7 @@ Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
     auto raster = std::ranges::find(rasters, padded, &Source::Kept::Size);
     if (raster == rasters.end()) {
         // A size that has settled is made on another thread, as the steps it was drawn in still serve.
-        if (settled && !rasters.empty() && !_source->pending.valid()) StartMaking(size);
+        if (settled && !rasters.empty() && !_source->pending.valid()) StartMaking(size, restingPixels);
         // The screen goes on with the nearest size there is, or without the picture, and looks again at the next
         // frame.
         if (_source->IsMaking(size)) {
@@ -353,8 +413,7 @@ Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
             return Nearest(padded);
         }
         if (rasters.size() == kMostRasters) rasters.pop_back();
-        const auto make = [artwork = _source->artwork, width = static_cast<int>(size.x),
-                           height = static_cast<int>(size.y)] { return artwork->Render(width, height, kBorder); };
+        const auto make = _source->Maker(size);
         std::optional<Picture> prepared = _source->TakePending(size);
         Picture picture = prepared ? std::move(*prepared) : make();
         // A size that settles ends a change, as of the window's size, after which what nothing drew went by.
@@ -365,15 +424,18 @@ Sprite::Raster Sprite::Rasterize(Vec2 restingPixels, float zoom) const {
         raster->stepped = false;  // the size it serves holds still now
     }
     raster->scene = App().SceneNumber();
+    raster->drawn = Cache().lastDrawn;
     std::rotate(rasters.begin(), raster, raster + 1);
     return Framed(rasters.front().texture);
 }
 
 Sprite::Raster Sprite::Nearest(Vec2 padded) const {
-    const auto& rasters = _source->rasters;
+    auto& rasters = _source->rasters;
     const auto nearest = std::ranges::min_element(
         rasters, {}, [padded](const Source::Kept& raster) { return std::abs(raster.Size().x - padded.x); });
-    return nearest == rasters.end() ? Raster{} : Framed(nearest->texture);
+    if (nearest == rasters.end()) return {};
+    nearest->drawn = Cache().lastDrawn;
+    return Framed(nearest->texture);
 }
 
 Sprite::Raster Sprite::Framed(std::shared_ptr<const TextureSource> texture) {

@@ -45,6 +45,9 @@ public:
     /// Lets the packaged pictures go of the parsed drawings that they keep for a first drawing that has not come yet,
     /// which read them again when it comes, and of the sizes that only earlier scenes drew.
     static void LetGoOfUndrawn();
+    /// Takes up as rasters the pixels that pictures shown only now and then have had prepared on other threads, once
+    /// they are ready, for the window to upload while nothing moves, ahead of their first drawing.
+    static std::vector<std::shared_ptr<const TextureSource>> TakePrepared();
 
     /// The last part of its path, its icon's name or its country code.
     std::string Name() const;
@@ -67,9 +70,18 @@ public:
     /// picture that is needed before there is a window to measure. Until they are ready, that size is drawn from the
     /// nearest raster made before, or not at all.
     void PrepareInBackground(Vec2 restingPixels, float zoom = 1) const;
+    /// As `PrepareInBackground`, for pixels let go of while they were not drawn: only those that the drawing keeps on
+    /// disk are read back. Others are made at their first drawing, as pixels that were never let go of would be.
+    void ReadBackInBackground(Vec2 restingPixels, float zoom = 1) const;
     /// Makes the pixels that `Rasterize(restingPixels, zoom)` will want now. Where the drawing keeps what it draws on
     /// disk, they wait there rather than in memory, and are read back, which is quick, when they are first drawn.
     void PrepareOnDisk(Vec2 restingPixels, float zoom = 1) const;
+    /// For a large picture that is shown only now and then: at rest it lets go of the pixels that the last frame did
+    /// not draw and that its drawing keeps on disk, as it lets go of those of earlier scenes. Pixels prepared for a
+    /// showing to come wait for it, so `PrepareInBackground` has them read back before it is next shown; without that
+    /// its next drawing reads them.
+    /// False keeps them again, for a scene that now shows it often.
+    void LetGoWhileUndrawn(bool letGo = true) const;
     /// Pixels for a sprite that covers `restingPixels` when it is not scaled, and is scaled by `zoom` now. Without a
     /// texture while those pixels are still being made elsewhere.
     Raster Rasterize(Vec2 restingPixels, float zoom) const;
@@ -80,7 +92,8 @@ private:
     /// The raster made before that is nearest in size to a padded one, while that one is being made.
     Raster Nearest(Vec2 padded) const;
     /// Starts making pixels of that size, border aside, on another thread.
-    void StartMaking(Vec2 size) const;
+    void StartMaking(Vec2 size, Vec2 restingPixels) const;
+    void Prepare(Vec2 restingPixels, float zoom, bool onlyFromDisk) const;
     /// A raster of the whole texture but its clear border.
     static Raster Framed(std::shared_ptr<const TextureSource> texture);
     template <class Load>

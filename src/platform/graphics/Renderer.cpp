@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tavik {
 namespace {
@@ -57,6 +58,7 @@ void Renderer::Present(const DrawList& list, Vec2 corner) {
         SDL_RenderSetViewport(_renderer.get(), nullptr);
     }
     SDL_RenderPresent(_renderer.get());
+    StepUploads();
 }
 
 Picture Renderer::Render(const DrawList& list) {
@@ -70,12 +72,52 @@ Picture Renderer::Render(const DrawList& list) {
 }
 
 void Renderer::ForgetTextures() {
+    _uploads.clear();
     _textures.clear();
     _levels.clear();
 }
 
 void Renderer::ForgetUnusedTextures() {
+    std::erase_if(_uploads, [](const Upload& upload) { return upload.Source.expired(); });
     std::erase_if(_textures, [](const auto& texture) { return texture.first.expired(); });
+}
+
+void Renderer::UploadAhead(const std::shared_ptr<const TextureSource>& source) {
+    if (!source || _textures.contains(source)) return;
+    const Picture& picture = source->Pixels();
+    Texture texture(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      picture.Width(), picture.Height()));
+    if (!texture) return;
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    BlendPremultiplied(texture.get());
+    _uploads.push_back({source, texture.get()});
+    _textures[source] = std::move(texture);
+}
+
+void Renderer::FinishUploads() {
+    for (Upload& upload : _uploads) UploadRows(upload, std::numeric_limits<int>::max());
+    _uploads.clear();
+}
+
+bool Renderer::UploadRows(Upload& upload, int rows) {
+    const std::shared_ptr<const TextureSource> source = upload.Source.lock();
+    if (!source) return true;
+    const Picture& picture = source->Pixels();
+    const int count = std::min(rows, picture.Height() - upload.Rows);
+    if (count > 0) {
+        const SDL_Rect strip{0, upload.Rows, picture.Width(), count};
+        SDL_UpdateTexture(upload.Texture, &strip,
+                          picture.Pixels().data() + static_cast<std::size_t>(upload.Rows) * picture.Width(),
+                          picture.Width() * 4);
+        upload.Rows += count;
+    }
+    if (upload.Rows < picture.Height()) return false;
+    source->LetGo();
+    return true;
+}
+
+void Renderer::StepUploads() {
+    if (!_uploads.empty() && UploadRows(_uploads.front(), kRowsPerFrame)) _uploads.erase(_uploads.begin());
 }
 
 void Renderer::DrawFrame(const DrawList& list) {
@@ -114,6 +156,14 @@ void Renderer::DrawBatch(const DrawList::Batch& batch) {
 
 SDL_Texture* Renderer::TextureOf(const std::shared_ptr<const TextureSource>& source) {
     if (!source) return nullptr;
+    // One still being uploaded is needed whole now.
+    const auto upload = std::ranges::find_if(_uploads, [&source](const Upload& ahead) {
+        return !ahead.Source.owner_before(source) && !source.owner_before(ahead.Source);
+    });
+    if (upload != _uploads.end()) {
+        UploadRows(*upload, std::numeric_limits<int>::max());
+        _uploads.erase(upload);
+    }
     Texture& texture = _textures[source];
     if (!texture) {
         const Picture& picture = source->Pixels();

@@ -136,6 +136,14 @@ void Window::ForgetUnusedTextures() {
     _renderer->ForgetUnusedTextures();
 }
 
+void Window::UploadAhead(const std::shared_ptr<const TextureSource>& source) {
+    _renderer->UploadAhead(source);
+}
+
+void Window::FinishUploads() {
+    _renderer->FinishUploads();
+}
+
 Picture Window::Render(const DrawList& list) {
     return _renderer->Render(list);
 }

@@ -13,6 +13,7 @@ union SDL_Event;
 namespace tavik {
 
 class Renderer;
+class TextureSource;
 struct DrawList;
 
 /// A resizable window whose picture takes its shape within a range and keeps the nearest shape beyond it, or a hidden
@@ -36,6 +37,10 @@ public:
     Picture Render(const DrawList& list);
     /// Lets the graphics device go of the textures of pictures that are gone.
     void ForgetUnusedTextures();
+    /// Starts giving the graphics device a texture of the source ahead of its first drawing, a part after each frame.
+    void UploadAhead(const std::shared_ptr<const TextureSource>& source);
+    /// Gives it the rest of those at once, for when nothing moves.
+    void FinishUploads();
 
     std::optional<InputEvent> NextEvent();
     /// Returns early when there is one, or when another thread calls `WakeMainLoop`, and says whether either came.

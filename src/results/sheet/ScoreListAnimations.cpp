@@ -1,6 +1,7 @@
 #include "results/sheet/ScoreListAnimations.h"
 
 #include "core/audio/Sound.h"
+#include "core/ui/kit/Pieces.h"
 #include "core/ui/screen/BlurHelper.h"
 #include "core/ui/screen/CameraScaler.h"
 #include "engine/Node.h"
@@ -68,6 +69,8 @@ void ScoreListAnimations::ShowForPodium() {
     Container2->SetAnchoredPosition(inset).SetSizeDelta(inset);
     GameLock->SetActive(true);
     BackgroundForPodium->SetActive(true);
+    // The sheet may go back and forth over the podium from now on.
+    ui::KeepFelt();
     ButtonClose->SetActive(false);
     PutSwitchAtBottom();
     BackToPodiumButton->SetActive(true);

@@ -4,6 +4,7 @@
 #include "core/ui/kit/Pieces.h"
 #include "core/ui/popups/PopupController.h"
 #include "engine/Node.h"
+#include "engine/draw/Screen.h"
 #include "engine/widgets/ScrollView.h"
 #include "results/sheet/ScoreLineView.h"
 #include "results/sheet/ScoreListAnimations.h"
@@ -57,6 +58,9 @@ void ScoreView::ShowOrders(int gameLeader, const SeatMap<int>& orders) {
 
 void ScoreView::SetPodium(const FinalRecord& game, GameOutcome outcome) {
     _outcome = outcome;
+    // The felt that the sheet lays over the podium may have been let go while the table played, and reading it back
+    // takes longer than a frame.
+    ui::ReadBackFelt(Screen::Current().Size());
     if (_currentSheet) _currentSheet->SetPodium(game);
 }
 

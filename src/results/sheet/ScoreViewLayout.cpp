@@ -31,6 +31,19 @@ Node& BuildRoot(Node& canvas, std::string name) {
     return root;
 }
 
+/// Felt that takes back the scale of the panel it lies in, so that it is drawn at the screen's own size, from the same
+/// pixels as the menu's and the covers'.
+Node& UnscaledFelt(Node& root, Node& parent) {
+    Node& felt = ui::Felt(parent);
+    const auto fit = [&root, &felt] {
+        const float scale = root.LocalScale().y;
+        felt.SetLocalScale(1 / scale).SetSizeDelta(root.Size() * (scale - 1));
+    };
+    fit();
+    Screen::Current().Changed.Subscribe(felt, fit);
+    return felt;
+}
+
 void FitForPicture(ScoreSheet& sheet, Vec2 room) {
     Node& node = sheet.Owner();
     node.SetLocalScale(std::min(room.x / kSharedWidth, room.y / node.Size().y));
@@ -116,7 +129,7 @@ ScoreView& BuildScoreView(Node& canvas, ScoreView& share) {
     panel.GameLock->SetSiblingIndex(0);
 
     panel.Container = ui::Hidden(root.AddChild("Panel").Stretch().Add<Blocker>().Owner());
-    panel.BackgroundForPodium = ui::Hidden(ui::Felt(*panel.Container));
+    panel.BackgroundForPodium = ui::Hidden(UnscaledFelt(root, *panel.Container));
     panel.BackgroundForPodium->Add<Mask>();
     panel.Container2 = panel.Container->AddChild("Area").Stretch().SetPivot(align::Top);
     BuildSheets(*panel.Container2, view, share);

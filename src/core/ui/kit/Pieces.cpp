@@ -98,8 +98,23 @@ Node& EmptyLook(Node& parent, Words words, std::string_view icon) {
 
 Node& Felt(Node& parent) {
     Node& felt = Background(parent.AddChild().Stretch(), theme::kFeltDark, 0).Owner();
-    felt.Add<Image>(Sprite::Art(kBackdrop)).SetFit(Fit::Cover);
+    const Sprite backdrop = Sprite::Art(kBackdrop);
+    // A screen's worth of pixels, which a table holds for the covers and the podium that it seldom shows.
+    backdrop.LetGoWhileUndrawn();
+    felt.Add<Image>(backdrop).SetFit(Fit::Cover);
     return felt;
+}
+
+void ReadBackFelt(Vec2 screenPixels) {
+    const Sprite backdrop = Sprite::Art(kBackdrop);
+    const Vec2 natural = backdrop.Size();
+    if (natural.x > 0 && natural.y > 0) {
+        backdrop.ReadBackInBackground(natural * std::max(screenPixels.x / natural.x, screenPixels.y / natural.y));
+    }
+}
+
+void KeepFelt() {
+    Sprite::Art(kBackdrop).LetGoWhileUndrawn(false);
 }
 
 void PrepareFelt(Vec2 screenPixels) {

@@ -47,10 +47,14 @@ Node& Spinner(Node& parent, float size = 48, Color color = theme::kGold);
 /// What a list with nothing in it shows.
 Node& EmptyLook(Node& parent, Words words = "Common/Empty", std::string_view icon = "inbox");
 
-/// Fills its parent with felt.
+/// Fills its parent with felt. Its pixels are let go at rest while no felt is drawn, as at the table.
 Node& Felt(Node& parent);
 /// Starts drawing the felt for a screen of so many pixels, which takes a while, before the screen can be measured.
 void PrepareFelt(Vec2 screenPixels);
+/// Starts reading back the felt for a screen of so many pixels, if it was let go of, before it is shown again.
+void ReadBackFelt(Vec2 screenPixels);
+/// Keeps the felt's pixels at rest for the rest of the scene, while it is shown often.
+void KeepFelt();
 /// Starts drawing, on another thread, the picture that `Art` of this size shows on a canvas in the menu's units, for
 /// a screen that comes later or before there is a window.
 void PrepareArt(std::string_view name, Vec2 size);
