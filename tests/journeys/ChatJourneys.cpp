@@ -1,19 +1,24 @@
 #include <gmock/gmock.h>
 
+#include "base/Algorithms.h"
 #include "chat/HidePopups.h"
 #include "chat/panels/ChatAnimations.h"
+#include "chat/panels/ChatGifts.h"
 #include "chat/panels/ChatPhrases.h"
 #include "chat/panels/ChatSmiles.h"
 #include "chat/panels/ChatUserGift.h"
 #include "chat/pickers/ChatDestinations.h"
+#include "chat/pickers/DlcPackTabs.h"
 #include "core/Managers.h"
 #include "core/catalogue/CurrencyManager.h"
 #include "core/preferences/UserPreferenceManager.h"
 #include "core/scenes/TScenesManager.h"
+#include "core/ui/pictures/SpriteNormalizer.h"
 #include "core/ui/popups/PopupController.h"
 #include "devserver/transport/InProcessNetwork.h"
 #include "drive/Autoplay.h"
 #include "drive/Sight.h"
+#include "engine/draw/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
 #include "journeys/Journey.h"
@@ -238,6 +243,55 @@ TEST_F(ChatJourney, WithoutTagsOnlyWhatWasSentLastIsOffered) {
     chat.ShowSmiles();
     chat.ChatSmiles->SendChatMessageClick();
     EXPECT_TRUE(chat.ChatSmiles->ChatAnim->IsOpen());
+}
+
+TEST_F(ChatJourney, TheTabsShowTheirIconsFromTheFirstOpeningAndHoldNoneBefore) {
+    Driver& ann = NewGuest();
+    SitDown({&ann});
+    ann.Use();
+    HidePopups& chat = *HidePopups::Instance();
+    const auto tagsOf = [](const ChatPanel& panel) {
+        return panel.DlcPackTabs->TabsRoot->GetAllInChildren<DlcPackTab>();
+    };
+    for (const ChatPanel* panel :
+         {static_cast<const ChatPanel*>(&*chat.ChatSmiles), static_cast<const ChatPanel*>(&*chat.ChatGifts)}) {
+        ASSERT_GT(tagsOf(*panel).size(), 1U);
+        for (const DlcPackTab* tab : tagsOf(*panel)) {
+            if (tab->Index() >= 0) EXPECT_FALSE(tab->Icon->CurrentSprite()) << tab->Owner().Name();
+        }
+    }
+
+    // Each tab of a tag shows its tag's picture from the pack, at the first opening and again after a closing.
+    const auto showsAllIcons = [&](const ChatPanel& panel, const ChatGoods& goods) {
+        ann.Use();
+        int shown = 0;
+        for (const DlcPackTab* tab : tagsOf(panel)) {
+            if (tab->Index() < 0) continue;
+            const std::vector<ChatTag> tags = goods.Tags();
+            const ChatTag* tag = FindBy(tags, &ChatTag::Codename, tab->Owner().Name());
+            if (!tag) ADD_FAILURE() << tab->Owner().Name();
+            if (!tag) continue;
+            const Sprite icon = tab->Icon->CurrentSprite();
+            EXPECT_TRUE(icon && icon == goods.PictureOf(tag->Icon)) << tag->Codename;
+            EXPECT_TRUE(tab->Icon->Image->Owner().IsActiveInHierarchy()) << tag->Codename;
+            ++shown;
+        }
+        return shown;
+    };
+    ann.Tap("ChatButtons/Smiles");
+    ann.Wait(0.5);
+    EXPECT_EQ(showsAllIcons(*chat.ChatSmiles, ChatGoods::Smiles()), 3);
+    ann.Picture("chat-smiles-tabs");
+    ann.Tap("ChatSmiles/gestures");
+    ann.Wait(0.3);
+    ann.Tap("ChatSmiles/Close");
+    ann.Tap("ChatButtons/Gifts");
+    ann.Wait(0.5);
+    EXPECT_EQ(showsAllIcons(*chat.ChatGifts, ChatGoods::Gifts()), 3);
+    ann.Tap("ChatGifts/Close");
+    ann.Tap("ChatButtons/Smiles");
+    ann.Wait(0.5);
+    EXPECT_EQ(showsAllIcons(*chat.ChatSmiles, ChatGoods::Smiles()), 3);
 }
 
 TEST_F(ChatJourney, APanelGivesWayToTheOwnTurnAndToPopups) {

@@ -40,8 +40,7 @@ std::string ChatPanel::GetNameText(std::string_view codename) const {
 void ChatPanel::Show() {
     if (!_initiated) return;
     ChatAnim->Show();
-    DlcPackTabs->UpdateFirstTab();
-    DlcPackTabs->SelectLastTab();
+    DlcPackTabs->Show();
 }
 
 void ChatPanel::Hide() {

@@ -24,8 +24,9 @@ void DlcPackTab::Init(const ChatTag& tag, int index, Callback<int> onSelected) {
 
     ProductListManager::SayName(*Name, tag);
 
-    const auto goods = ChatGoods::OfTagType(tag.Type);
-    Icon->Normalize(goods ? goods->PictureOf(tag.Icon) : Sprite());
+    _iconGoods = ChatGoods::OfTagType(tag.Type);
+    _iconName = tag.Icon;
+    Icon->Normalize(Sprite());
 }
 
 void DlcPackTab::InitLastSelected(int index, Callback<int> onSelected) {
@@ -34,6 +35,12 @@ void DlcPackTab::InitLastSelected(int index, Callback<int> onSelected) {
     Owner().SetName("Recent");
     Name->SetActive(false);
     Icon->Normalize(LastIconSprite);
+}
+
+void DlcPackTab::ShowIcon() {
+    if (!_iconGoods) return;
+    Icon->Normalize(_iconGoods->PictureOf(_iconName));
+    _iconGoods.reset();
 }
 
 void DlcPackTab::SetSelected(bool selected) {
@@ -53,6 +60,12 @@ void DlcPackTabs::Init(std::vector<ChatTag> list, Callback<const ChatTag*> tabCh
     for (int i = 0; i < CountOf(_list); ++i) _tabs.emplace_back(TabPrefab(*TabsRoot))->Init(_list[i], i, select);
     UpdateFirstTab();
     SelectTab(0, false);
+}
+
+void DlcPackTabs::Show() {
+    for (const Ref<DlcPackTab>& tab : _tabs) tab->ShowIcon();
+    UpdateFirstTab();
+    SelectLastTab();
 }
 
 void DlcPackTabs::SelectTab(int index, bool invoke) {

@@ -26,8 +26,7 @@ void PickUserVirtualGiftView::ShowGrid() {
     MainContainer->SetActive(true);
     PurchaseUserVirtualGift->Hide();
     if (!_initiated) return;  // no gifts or no tags: the grid stays empty
-    DlcPackTabs->UpdateFirstTab();
-    DlcPackTabs->SelectLastTab();
+    DlcPackTabs->Show();
 }
 
 void PickUserVirtualGiftView::TabChanged(const ChatTag* tag) {
