@@ -9,6 +9,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/widgets/ScrollView.h"
 #include "platform/graphics/DrawList.h"
+#include "platform/graphics/Picture.h"
 #include "results/ResultsScene.h"
 #include "results/podium/FinalRecord.h"
 #include "results/podium/PodiumTotal.h"
@@ -169,6 +170,33 @@ TEST_F(ScoreSheetTest, SavesItsPictureAndSaysWhenItCouldNot) {
     ASSERT_EQ(Game.Device->SavedPictures.size(), 1u);
     EXPECT_THAT(Game.Device->SavedPictures[0].Path.filename().string(),
                 testing::MatchesRegex("Tavik score [0-9-]{10}--[0-9-]{8}\\.png"));
+}
+
+TEST_F(ScoreSheetTest, TheSavedPictureShowsTheSheetOfTheGameThatEndedAndIsCutToItsPaper) {
+    ScoreView& share = Views.ScoreListViewShare;
+    // The copy is built when a finished game is first written into it.
+    EXPECT_FALSE(share.NormalSheet || share.ShortSheet);
+    for (const bool isShort : {false, true}) {
+        Fill(Deals(isShort ? 8 : 24), isShort);
+        for (ScoreView* view : {&View, &share}) view->SetPodium(FinalRecord(Record(RoomType::singleplayer)));
+        const ScoreSheet& sheet = isShort ? *View.ShortSheet : *View.NormalSheet;
+        const ScoreSheet& copy = isShort ? *share.ShortSheet : *share.NormalSheet;
+        ASSERT_EQ(copy.ScoreLineViews.size(), sheet.ScoreLineViews.size());
+        for (std::size_t row = 0; row < sheet.ScoreLineViews.size(); ++row) {
+            EXPECT_EQ(PicturesIn(copy.ScoreLineViews[row]->Owner()), PicturesIn(sheet.ScoreLineViews[row]->Owner()))
+                << isShort << " " << row;
+        }
+        EXPECT_EQ(PicturesIn(*copy.Podium), PicturesIn(*sheet.Podium));
+        EXPECT_EQ(copy.Names[0]->Text(), sheet.Names[0]->Text());
+
+        View.SaveToGalery();
+        Player.Wait(0.1);
+        ASSERT_EQ(Game.Device->SavedPictures.size(), isShort ? 2u : 1u);
+        const Picture saved = Picture::Decode(Game.Device->SavedPictures.back().Png).value();
+        // As high as the camera allows, and as wide as the paper with its note of places.
+        EXPECT_EQ(saved.Height(), 1600);
+        EXPECT_NEAR(saved.Width(), 1600 * 980 * copy.Owner().LocalScale().x / 640, 1) << isShort;
+    }
 }
 
 TEST_F(ScoreSheetTest, SwitchesBackToAPodiumThatWasStillComingIn) {

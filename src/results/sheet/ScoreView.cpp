@@ -1,5 +1,7 @@
 #include "results/sheet/ScoreView.h"
 
+#include <utility>
+
 #include "base/Log.h"
 #include "core/ui/kit/Pieces.h"
 #include "core/ui/popups/PopupController.h"
@@ -26,6 +28,10 @@ void SetAllActive(const std::vector<Ref<Node>>& nodes, bool active) {
 // Every rule set, the custom one too, has the same pools.
 void ScoreView::SetState(GameRules /*rules*/, bool isShort, int gameLeader, const std::string& gameId,
                          const std::vector<UserItem>& players, const std::vector<ScoreLine>& rawLines) {
+    if (BuildSheets) {
+        std::exchange(BuildSheets, nullptr)();
+        SheetsBuilt.Raise();
+    }
     _gameId = gameId;
     ShortSheet->SetActive(isShort);
     NormalSheet->SetActive(!isShort);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "base/Event.h"
 #include "engine/Component.h"
 #include "rules/score/ScoreInterpreter.h"
 
@@ -31,6 +34,10 @@ public:
     Ref<Node> ViewPort;
 
     Ref<ScoreSheet> NormalSheet, ShortSheet;
+    /// For a view whose sheets are built when the first game is written into it rather than with the view.
+    std::function<void()> BuildSheets;
+    /// Once they are.
+    Event<> SheetsBuilt;
     /// Shown at the end of the game, and hidden once the picture is saved.
     std::vector<Ref<Node>> SaveScrenshotButton, SaveScrenshotRealButton;
     std::vector<Ref<Node>> EatScoreButton;
@@ -71,7 +78,7 @@ private:
 
 /// The panel that the player opens. Its save button photographs `share`.
 ScoreView& BuildScoreView(Node& canvas, ScoreView& share);
-/// The copy that is laid out for the saved picture.
+/// The copy that is laid out for the saved picture. It builds its sheets at its first `SetState`, as the game ends.
 ScoreView& BuildSharedScoreView(Node& canvas);
 
 }  // namespace tavik

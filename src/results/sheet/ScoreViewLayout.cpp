@@ -60,26 +60,31 @@ void KeepHeadInView(ScoreSheet& sheet, ScrollView& scroll) {
     });
 }
 
-void AddCamera(ScoreView& view, ScoreSheet& sheet, const ScoreView& share, const ScoreSheet& copy) {
+/// The picture is cut to the width of the copy's paper, which is known once the copy has built its sheets.
+void AddCamera(ScoreView& view, ScoreSheet& sheet, ScoreView& share, bool isShort) {
     auto& camera = view.Owner().AddChild("Camera").Add<HiResScreenShots>();
     camera.cameraForScrenShots = share.Owner();
     camera.targetObjects = {share.Owner()};
     camera.maxHeight = kPictureHeight;
     camera.cutWidht = true;
-    camera.cutWidhtCoeff = kSharedWidth * copy.Owner().LocalScale().x / kPanelHeight;
+    const auto fit = [&camera, &share, isShort] {
+        const ScoreSheet& copy = isShort ? *share.ShortSheet : *share.NormalSheet;
+        camera.cutWidhtCoeff = kSharedWidth * copy.Owner().LocalScale().x / kPanelHeight;
+    };
+    share.NormalSheet ? fit() : share.SheetsBuilt.Subscribe(camera, fit);
     camera.Saved.Subscribe(view, &ScoreView::OnPictureSaved);
     sheet.HiResScreenShots = camera;
 }
 
-void BuildSheets(Node& area, ScoreView& view, const ScoreView& share) {
+void BuildSheets(Node& area, ScoreView& view, ScoreView& share) {
     view.ViewPort = area.AddChild("Sheets").Stretch();
     view.ScrollRect = view.ViewPort->Add<ScrollView>();
     view.NormalSheet = BuildScoreSheet(*view.ViewPort, false);
     view.ShortSheet = BuildScoreSheet(*view.ViewPort, true);
     view.ScrollRect->SetContent(*view.NormalSheet->Container);
     KeepHeadInView(*view.NormalSheet, *view.ScrollRect);
-    AddCamera(view, *view.NormalSheet, share, *share.NormalSheet);
-    AddCamera(view, *view.ShortSheet, share, *share.ShortSheet);
+    AddCamera(view, *view.NormalSheet, share, false);
+    AddCamera(view, *view.ShortSheet, share, true);
 }
 
 void BuildButtons(Node& area, ScoreView& view) {
@@ -142,10 +147,13 @@ ScoreView& BuildSharedScoreView(Node& canvas) {
     Node& root = ui::Hidden(BuildRoot(canvas, "SharedScoreList"));
     auto& view = root.Add<ScoreView>();
     ui::Felt(root);
-    view.NormalSheet = BuildScoreSheet(root, false);
-    view.ShortSheet = BuildScoreSheet(root, true);
-    FitForPicture(*view.NormalSheet, root.Size());
-    FitForPicture(*view.ShortSheet, root.Size());
+    // Nearly a megabyte of rows that only a finished game is written into.
+    view.BuildSheets = [&view, &root] {
+        view.NormalSheet = BuildScoreSheet(root, false);
+        view.ShortSheet = BuildScoreSheet(root, true);
+        FitForPicture(*view.NormalSheet, root.Size());
+        FitForPicture(*view.ShortSheet, root.Size());
+    };
     return view;
 }
 
