@@ -5,6 +5,7 @@
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "drive/Stage.h"
+#include "platform/Memory.h"
 
 namespace tavik {
 namespace {
@@ -61,6 +62,8 @@ void Run(std::vector<std::string_view> arguments) {
 }  // namespace tavik
 
 int main(int count, char** arguments) {
+    // As the game keeps its memory, so that what the driver weighs is what a player's game would hold.
+    tavik::KeepAllocatorLean();
     try {
         tavik::Run({arguments + 1, arguments + count});
         return 0;
