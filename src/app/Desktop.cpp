@@ -65,49 +65,6 @@ std::vector<TextStyle> FirstScreensType() {
             {.Size = theme::kDisplaySize, .Weight = Medium}};
 }
 
-void RunFrames(Application& app, Display& display) {
-    using Steady = std::chrono::steady_clock;
-    Steady::time_point lastDrawn = Steady::now();
-    Span stepped = Uptime();
-    Span rest{};  // what the last wait meant to sleep, when it was a rest
-    std::string sceneDrawn;
-    bool memoryReturned = false;
-    bool drewLast = false;
-    const FrameSteps steps{[&display](double seconds) { return display.WaitForInput(seconds); },
-                           [&] {
-                               // The game's date moves with its frames, and must not fall behind when the machine
-                               // sleeps.
-                               const Span uptime = Uptime();
-                               app.Step((uptime - std::exchange(stepped, uptime)).count(),
-                                        std::exchange(rest, {}).count());
-                           }};
-    while (!app.IsQuitting()) {
-        const Steady::time_point now = Steady::now();
-        steps.Step();
-        const Steady::time_point from = drewLast ? now : Steady::now();
-        steps.TakeUntil(app, now, from + std::chrono::duration_cast<Steady::duration>(kTakingWithinFrame));
-        drewLast = display.Draw();
-        if (drewLast) {
-            lastDrawn = now;
-            memoryReturned = false;
-            if (sceneDrawn != app.SceneName()) TDebug::Log("First frame of " + (sceneDrawn = app.SceneName()));
-        }
-        if (now - lastDrawn <= kPatience) {
-            // A little short of a frame, so that a display that waits for its refresh sets the pace.
-            std::this_thread::sleep_until(now + kFrame * 0.9);
-        } else {
-            if (!std::exchange(memoryReturned, true)) {
-                // What a scene or a deal let go of can go back to the system while nothing moves.
-                display.LetGoOfUndrawn();
-                ReturnFreedMemory();
-            }
-            // Never sooner than the next frame, for what moves every frame without being drawn.
-            rest = std::clamp(Span(app.SecondsUntilDue()), kFrame * 0.9, kLongestRest);
-            display.WaitForInput(Span(rest - (Steady::now() - now)).count());
-        }
-    }
-}
-
 /// Takes only the way numbers are written, which leaves the C libraries and their parsers on the plain locale.
 void AdoptUsersNumberFormat() try {
     std::locale::global(std::locale().combine<std::numpunct<char>>(std::locale("")));
@@ -165,10 +122,57 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
 
     app.LoadScene(scenes::kStart);
     RunFrames(app, display);
+    // The scenes' teardown and the sound devices, which play out what they hold before they close, take a moment
+    // that the player who closed the window need not watch.
+    display.Hide();
     return EXIT_SUCCESS;
 }
 
 }  // namespace
+
+void RunFrames(Application& app, Display& display) {
+    using Steady = std::chrono::steady_clock;
+    Steady::time_point lastDrawn = Steady::now();
+    Span stepped = Uptime();
+    Span rest{};  // what the last wait meant to sleep, when it was a rest
+    std::string sceneDrawn;
+    bool memoryReturned = false;
+    bool drewLast = false;
+    const FrameSteps steps{[&display](double seconds) { return display.WaitForInput(seconds); },
+                           [&] {
+                               // The game's date moves with its frames, and must not fall behind when the machine
+                               // sleeps.
+                               const Span uptime = Uptime();
+                               app.Step((uptime - std::exchange(stepped, uptime)).count(),
+                                        std::exchange(rest, {}).count());
+                           }};
+    while (!app.IsQuitting()) {
+        const Steady::time_point now = Steady::now();
+        steps.Step();
+        const Steady::time_point from = drewLast ? now : Steady::now();
+        steps.TakeUntil(app, now, from + std::chrono::duration_cast<Steady::duration>(kTakingWithinFrame));
+        if (app.IsQuitting()) break;  // a rest now would keep a closed window up until the next thing falls due
+        drewLast = display.Draw();
+        if (drewLast) {
+            lastDrawn = now;
+            memoryReturned = false;
+            if (sceneDrawn != app.SceneName()) TDebug::Log("First frame of " + (sceneDrawn = app.SceneName()));
+        }
+        if (now - lastDrawn <= kPatience) {
+            // A little short of a frame, so that a display that waits for its refresh sets the pace.
+            std::this_thread::sleep_until(now + kFrame * 0.9);
+        } else {
+            if (!std::exchange(memoryReturned, true)) {
+                // What a scene or a deal let go of can go back to the system while nothing moves.
+                display.LetGoOfUndrawn();
+                ReturnFreedMemory();
+            }
+            // Never sooner than the next frame, for what moves every frame without being drawn.
+            rest = std::clamp(Span(app.SecondsUntilDue()), kFrame * 0.9, kLongestRest);
+            display.WaitForInput(Span(rest - (Steady::now() - now)).count());
+        }
+    }
+}
 
 int RunOnDesktop(const CommandLine& line) {
     const DataFolders folders = line.DataDir ? DataFolders::Within(*line.DataDir) : DataFolders::OfUser();

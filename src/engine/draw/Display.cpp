@@ -44,6 +44,10 @@ void Display::SetIcon(const Picture& icon) {
     if (!icon.IsEmpty()) _window->SetIcon(icon);
 }
 
+void Display::Hide() {
+    _window->Hide();
+}
+
 float Display::PixelsPerWorldUnit() const {
     return _window->PictureSize().y / Screen::Current().WorldSize().y;
 }

@@ -24,6 +24,8 @@ public:
     static Picture Capture(Vec2 pixels = {}, Node* subtree = nullptr);
 
     void SetIcon(const Picture& icon);
+    /// Takes the window off the screen, for a game that is closing.
+    void Hide();
     float PixelsPerWorldUnit() const;
     /// Draws a frame if anything has changed since the last one, and says whether it did. Pictures prepared for a
     /// showing to come are uploaded a part after each.

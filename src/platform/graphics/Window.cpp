@@ -102,6 +102,10 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::Hide() {
+    SDL_HideWindow(_window);
+}
+
 void Window::SetIcon(const Picture& icon) {
     const Handle<SDL_Surface, SDL_FreeSurface> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.Pixels().data()), icon.Width(),

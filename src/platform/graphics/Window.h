@@ -27,6 +27,8 @@ public:
     ~Window();
 
     void SetIcon(const Picture& icon);
+    /// Takes the window off the screen at once; it still renders to pictures.
+    void Hide();
     /// Width over height. Until this is called the picture keeps the shape that the window opened with.
     void SetShapes(float narrowest, float widest);
     /// The largest picture within `room` whose shape is that of `room`, or the nearest one in the range.

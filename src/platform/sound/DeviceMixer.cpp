@@ -28,8 +28,9 @@ constexpr int kFramesPerSecond = 44100;
 constexpr int kStereo = 2;
 /// Sounds answer the player's moves, so their device takes a little at a time and wakes about 90 times a second...
 constexpr int kSoundsBufferFrames = 512;
-/// ...while the music may start a few tenths of a second late, so its device wakes only about five times a second.
-constexpr int kMusicBufferFrames = 8192;
+/// ...while the music may start or change a third of a second late, so its device wakes only about six times a second,
+/// which is most of what the game does at rest.
+constexpr int kMusicBufferFrames = 16384;
 /// A clip longer than this (the music) is read from its file as it plays, or else let go of while nothing plays it.
 constexpr std::size_t kLongestKeptFrames = 10 * kFramesPerSecond;
 constexpr std::size_t kStreamBlockFrames = 1 << 15;
@@ -192,8 +193,8 @@ public:
     /// False without a device.
     bool Open() {
         // Whether the system gives a second device shows only while one is open. A device plays out what it holds
-        // before it closes, which for the music's long buffers takes a third of a second; so the sounds' device is
-        // opened first, and it is the one closed, off this thread unless everything is to play on one device.
+        // before it closes, which for the music's long buffers takes three quarters of a second; so the sounds' device
+        // is opened first, and it is the one closed, off this thread unless everything is to play on one device.
         _soundsDeviceFailed = true;  // a system with one device is no fault, so this try is not reported
         const bool sounds = OpenSoundsDevice();
         const bool music = OpenMixerDevice(kMusicBufferFrames);
