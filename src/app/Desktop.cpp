@@ -27,6 +27,7 @@
 #include "platform/device/Uptime.h"
 #include "platform/graphics/DrawingCache.h"
 #include "platform/graphics/TextLayout.h"
+#include "platform/net/HttpTransport.h"
 #include "platform/sound/DeviceMixer.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/SecureStore.h"
@@ -175,6 +176,7 @@ void RunFrames(Application& app, Display& display) {
 }
 
 int RunOnDesktop(const CommandLine& line) {
+    LoadSpareTlsLibraryIdle();  // before the folder's lock starts its listener
     const DataFolders folders = line.DataDir ? DataFolders::Within(*line.DataDir) : DataFolders::OfUser();
     FolderLock lock(folders.Data);
     if (lock.State() == FolderLock::Status::Unusable) {

@@ -137,6 +137,21 @@ TEST_F(DrawTest, BlurSoftensOnlyWhatIsBehindIt) {
     EXPECT_TRUE(Shows(251, 0, kRed));
 }
 
+TEST_F(DrawTest, LettingGoOfTheLastFrameAtRestChangesNoPictureDrawnAfter) {
+    const std::unique_ptr<Window> window = Window::OpenHidden();
+    ASSERT_TRUE(window);
+    Node& canvas = NewCanvas(0);
+    Box(canvas, {-200, 0}, {400, 400}).Add<Shape>(kWhite);
+    canvas.AddChild().Stretch().Add<BlurImage>().SetStrength(4);
+    Box(canvas, {300, 0}).Add<Shape>(kRed);
+    app.StepFor(0.02);
+    const Vec2 size = Screen::Current().Size();
+    const Picture before = window->Render(Painter::PaintFrame(app.Root(), size));
+    window->Present(Painter::PaintFrame(app.Root(), size));
+    for (int rest = 0; rest < 2; ++rest) window->LetGoOfLastFrame();
+    EXPECT_TRUE(window->Render(Painter::PaintFrame(app.Root(), size)) == before);
+}
+
 TEST_F(DrawTest, AFrameIsDrawnOnlyAfterAChange) {
     auto& label = Box(NewCanvas(0), {}).Add<Label>("one");
     app.StepFor(0.1);

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <regex>
 
 #include "engine/DebugLog.h"
@@ -300,6 +301,21 @@ TEST_F(Http, OnlyATrustedCertificateForTheRightNameIsAccepted) {
     EXPECT_FALSE(Get(misnamed.Address()).Success);
     Start("", right.CertificateFile());
     EXPECT_TRUE(Get(right.Address()).Success);
+}
+
+TEST_F(Http, TheSpareTlsLibraryLoadedIdleLeavesTheEnvironmentAndHttpsAsTheyWere) {
+    constexpr const char* kSkipSetUp = "GNUTLS_NO_IMPLICIT_INIT";
+    ASSERT_EQ(std::getenv(kSkipSetUp), nullptr);
+    LoadSpareTlsLibraryIdle();
+    EXPECT_EQ(std::getenv(kSkipSetUp), nullptr);  // the programs that the game starts see none of it
+    setenv(kSkipSetUp, "0", 1);
+    LoadSpareTlsLibraryIdle();
+    EXPECT_STREQ(std::getenv(kSkipSetUp), "0");
+    unsetenv(kSkipSetUp);
+
+    const Loopback server([](Peer& peer) { peer.ReadRequest(), peer.Reply(200, "{}"); }, "localhost");
+    Start("", server.CertificateFile());
+    EXPECT_TRUE(Get(server.Address()).Success);
 }
 
 TEST_F(Http, TheReplyOfADestroyedComponentIsDropped) {

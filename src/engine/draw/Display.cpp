@@ -67,6 +67,7 @@ void Display::LetGoOfUndrawn() {
     // while nothing does it is finished.
     for (const auto& texture : prepared) _window->UploadAhead(texture);
     _window->FinishUploads();
+    _window->LetGoOfLastFrame();
 }
 
 bool Display::WaitForInput(double seconds) {

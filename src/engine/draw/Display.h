@@ -30,7 +30,8 @@ public:
     /// Draws a frame if anything has changed since the last one, and says whether it did. Pictures prepared for a
     /// showing to come are uploaded a part after each.
     bool Draw();
-    /// Lets go of the pictures that nothing draws, as a rest begins, and uploads those prepared for a showing to come.
+    /// Lets go of the pictures that nothing draws and of what the graphics device kept of the last frame, as a rest
+    /// begins, and uploads those prepared for a showing to come.
     void LetGoOfUndrawn();
     /// Sleeps, but no longer than until the player does something or the network wakes the loop; says whether either
     /// came.

@@ -75,6 +75,7 @@ void Renderer::ForgetTextures() {
     _uploads.clear();
     _textures.clear();
     _levels.clear();
+    _scrap.reset();
 }
 
 void Renderer::ForgetUnusedTextures() {
@@ -97,6 +98,20 @@ void Renderer::UploadAhead(const std::shared_ptr<const TextureSource>& source) {
 void Renderer::FinishUploads() {
     for (Upload& upload : _uploads) UploadRows(upload, std::numeric_limits<int>::max());
     _uploads.clear();
+}
+
+void Renderer::LetGoOfLastFrame() {
+    if (!_scrap) {
+        _scrap.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1));
+    }
+    if (!_scrap) return;
+    // A frame of nothing, drawn to the end, takes the place of the last one; the window keeps that one's pixels.
+    SDL_SetRenderTarget(_renderer.get(), _scrap.get());
+    SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(_renderer.get());
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
 }
 
 bool Renderer::UploadRows(Upload& upload, int rows) {

@@ -29,6 +29,9 @@ public:
     void UploadAhead(const std::shared_ptr<const TextureSource>& source);
     /// Gives it the rest of those at once, for when nothing moves.
     void FinishUploads();
+    /// Has the graphics device let go of what it kept of the last frame drawn, for when nothing moves: the software
+    /// driver holds the commands of a frame, some MiB for a full screen, until the next one begins.
+    void LetGoOfLastFrame();
 
 private:
     using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
@@ -64,6 +67,7 @@ private:
     std::map<std::weak_ptr<const TextureSource>, Texture, std::owner_less<>> _textures;
     std::vector<Upload> _uploads;
     std::vector<Texture> _levels;
+    Texture _scrap;  // one pixel, on which a frame of nothing is drawn
     int _width = 0;
     int _height = 0;
     std::vector<SDL_Vertex> _vertices;

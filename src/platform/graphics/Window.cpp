@@ -148,6 +148,10 @@ void Window::FinishUploads() {
     _renderer->FinishUploads();
 }
 
+void Window::LetGoOfLastFrame() {
+    _renderer->LetGoOfLastFrame();
+}
+
 Picture Window::Render(const DrawList& list) {
     return _renderer->Render(list);
 }

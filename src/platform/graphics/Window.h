@@ -43,6 +43,8 @@ public:
     void UploadAhead(const std::shared_ptr<const TextureSource>& source);
     /// Gives it the rest of those at once, for when nothing moves.
     void FinishUploads();
+    /// Has the graphics device let go of what it kept of the last frame, for when nothing moves; what shows stays.
+    void LetGoOfLastFrame();
 
     std::optional<InputEvent> NextEvent();
     /// Returns early when there is one, or when another thread calls `WakeMainLoop`, and says whether either came.

@@ -1,7 +1,9 @@
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <list>
 #include <thread>
 #include <utility>
@@ -296,6 +298,16 @@ private:
 
 std::unique_ptr<HttpTransport> MakeHttpTransport(std::string trustedCertificates) {
     return std::make_unique<CurlTransport>(std::move(trustedCertificates));
+}
+
+void LoadSpareTlsLibraryIdle() {
+    // libcurl speaks TLS through OpenSSL; GnuTLS comes with its LDAP and RTMP libraries, which set it up themselves.
+    constexpr const char* kSkipSetUp = "GNUTLS_NO_IMPLICIT_INIT";
+    const bool wasSet = std::getenv(kSkipSetUp) != nullptr;
+    if (!wasSet) setenv(kSkipSetUp, "1", 0);
+    // Never closed, so that libcurl finds it loaded. Where the web library brings no such library, nothing is loaded.
+    dlopen("libgnutls.so.30", RTLD_LAZY | RTLD_LOCAL);
+    if (!wasSet) unsetenv(kSkipSetUp);
 }
 
 }  // namespace tavik

@@ -57,4 +57,10 @@ public:
 /// it ends every request as one that a server refuses.
 std::unique_ptr<HttpTransport> MakeHttpTransport(std::string trustedCertificates = {});
 
+/// The web library brings a second TLS library, for protocols that the game never uses, which sets itself up as it is
+/// loaded: about 0.8 MiB that stays resident. This loads it without that set-up, which those protocols do for
+/// themselves if they are ever used. To be called before any thread starts, as it changes the environment for a
+/// moment; the environment is as it was afterwards.
+void LoadSpareTlsLibraryIdle();
+
 }  // namespace tavik
