@@ -305,7 +305,7 @@ void LoadSpareTlsLibraryIdle() {
     constexpr const char* kSkipSetUp = "GNUTLS_NO_IMPLICIT_INIT";
     const bool wasSet = std::getenv(kSkipSetUp) != nullptr;
     if (!wasSet) setenv(kSkipSetUp, "1", 0);
-    // Never closed, so that libcurl finds it loaded. Where the web library brings no such library, nothing is loaded.
+    // Never closed, so that libcurl finds it loaded. Where it is not installed, nothing is loaded.
     dlopen("libgnutls.so.30", RTLD_LAZY | RTLD_LOCAL);
     if (!wasSet) unsetenv(kSkipSetUp);
 }
