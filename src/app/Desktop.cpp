@@ -20,6 +20,7 @@
 #include "engine/draw/Display.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/Sprite.h"
+#include "lobby/menu/MainMenu.h"
 #include "net/Network.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"
@@ -27,6 +28,7 @@
 #include "platform/device/Uptime.h"
 #include "platform/graphics/DrawingCache.h"
 #include "platform/graphics/TextLayout.h"
+#include "platform/net/HttpTransport.h"
 #include "platform/sound/DeviceMixer.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/SecureStore.h"
@@ -134,16 +136,21 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     if (line.Size) Screen::Current().SetSize(*line.Size);
     // A drawing drawn at a size in an earlier start is read back as pixels instead of being drawn again.
     app.Provide(std::make_shared<DrawingCache>(folders.Cache / "drawings"));
-    // The first screen's largest pictures, its words, its fonts, the window's icon and the libraries of sound and the
-    // keyring take long to make or load, so that is done while the window opens. The libraries come last: a thread
-    // that loads one holds the loader's lock, which each thread started after it would wait for.
+    // The first screen's largest pictures and the menu's, its words, its fonts, the window's icon and the libraries of
+    // sound, the keyring and the web take long to make or load, so that is done while the window opens. A thread that
+    // loads a library holds the loader's lock, which a thread started meanwhile waits for, and the first screen's text
+    // starts one; so the libraries come last, on one thread, and are loaded before the first screen is built.
     Localization::ReadTermsInBackground();
     TextLayout::PrepareFontsInBackground(FirstScreensType());
     PrepareStartScreen();
+    PrepareMainMenu();
     std::future<Picture> icon =
         std::async(std::launch::async, [art = Sprite::Art("brand/icon")] { return art.ToPicture(); });
-    const std::future<void> soundLibrary = LoadSoundLibraryInBackground();
-    const std::future<void> keyringLibrary = std::async(std::launch::async, LoadKeyringLibrary);
+    const std::future<void> libraries = std::async(std::launch::async, [] {
+        LoadSoundLibrary();
+        LoadKeyringLibrary();
+        LoadWebLibrary();
+    });
     std::unique_ptr<Display> window = Display::OpenWindow("Tavik");
     if (!window) return EXIT_FAILURE;
     Display& display = app.Provide(std::move(window));
@@ -157,8 +164,6 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     app.Polling.Subscribe(app, [&lock, &device = *device] {
         for (const std::string& link : lock.TakeLinks()) device.LinkOpened.Raise(link);
     });
-    // Before the transport, which loads the web library on a thread while the game goes on: a library opened then would
-    // wait for that one.
     std::unique_ptr<SecureStore> secrets = OpenSecureStore(folders.Data);
     InstallNetwork(app);
     InstallGame(app, {folders, line.Settings, device, std::move(secrets)});

@@ -56,5 +56,7 @@ public:
 /// file to trust in place of the system's authorities. It loads the web library on a thread of its own, and without
 /// it ends every request as one that a server refuses.
 std::unique_ptr<HttpTransport> MakeHttpTransport(std::string trustedCertificates = {});
+/// Loads the web library ahead of the transport, from any thread; a second call costs nothing.
+void LoadWebLibrary();
 
 }  // namespace tavik
