@@ -1,5 +1,6 @@
 #include "app/Desktop.h"
 
+#include <functional>
 #include <future>
 #include <locale>
 #include <thread>
@@ -29,7 +30,9 @@
 #include "platform/graphics/DrawingCache.h"
 #include "platform/graphics/TextLayout.h"
 #include "platform/net/HttpTransport.h"
+#include "platform/sound/DeferredMixer.h"
 #include "platform/sound/DeviceMixer.h"
+#include "platform/sound/SilentMixer.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/SecureStore.h"
 
@@ -67,7 +70,8 @@ std::vector<TextStyle> FirstScreensType() {
             {.Size = theme::kDisplaySize, .Weight = Medium}};
 }
 
-void RunFrames(Application& app, Display& display) {
+/// `afterFirstPass` is called once the first frame is shown, or the first pass of the loop has shown none.
+void RunFrames(Application& app, Display& display, std::function<void()> afterFirstPass) {
     using Steady = std::chrono::steady_clock;
     Steady::time_point lastDrawn = Steady::now();
     Span stepped = Uptime();
@@ -94,6 +98,7 @@ void RunFrames(Application& app, Display& display) {
             memoryReturned = false;
             if (sceneDrawn != app.SceneName()) TDebug::Log("First frame of " + (sceneDrawn = app.SceneName()));
         }
+        if (afterFirstPass) std::exchange(afterFirstPass, nullptr)();
         if (now - lastDrawn <= kPatience) {
             // A little short of a frame, so that a display that waits for its refresh sets the pace.
             std::this_thread::sleep_until(now + kFrame * 0.9);
@@ -155,9 +160,13 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     if (!window) return EXIT_FAILURE;
     Display& display = app.Provide(std::move(window));
     display.SetIcon(icon.get());
-    if (auto opened = OpenDeviceMixer(Resources::Find("sounds").value_or(""))) {
-        app.Polling.Subscribe(app, [&app, &mixer = app.Provide(std::move(opened))] { app.WakeWithin(mixer.Poll()); });
-    }
+    // The sound device opens once the first frame is shown, and until then the game is as silent as without one.
+    auto& mixer = static_cast<DeferredMixer&>(app.Provide<Mixer>(std::make_shared<DeferredMixer>(
+        std::make_unique<SilentMixer>([&clock = app.Time()] { return clock.RealTime(); }))));
+    app.Polling.Subscribe(app, [&app, &mixer] { app.WakeWithin(mixer.Poll()); });
+    const auto openSoundDevice = [&mixer] {
+        if (auto opened = OpenDeviceMixer(Resources::Find("sounds").value_or(""))) mixer.Replace(std::move(opened));
+    };
 
     const std::shared_ptr<Device> device = MakeDesktopDevice();
     device->StartLink = line.Link;
@@ -169,7 +178,7 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     InstallGame(app, {folders, line.Settings, device, std::move(secrets)});
 
     app.LoadScene(scenes::kStart);
-    RunFrames(app, display);
+    RunFrames(app, display, openSoundDevice);
     return EXIT_SUCCESS;
 }
 
