@@ -1,5 +1,6 @@
 #include "app/Desktop.h"
 
+#include <functional>
 #include <future>
 #include <locale>
 #include <thread>
@@ -20,6 +21,7 @@
 #include "engine/draw/Display.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/Sprite.h"
+#include "lobby/menu/MainMenu.h"
 #include "net/Network.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"
@@ -28,7 +30,9 @@
 #include "platform/graphics/DrawingCache.h"
 #include "platform/graphics/TextLayout.h"
 #include "platform/net/HttpTransport.h"
+#include "platform/sound/DeferredMixer.h"
 #include "platform/sound/DeviceMixer.h"
+#include "platform/sound/SilentMixer.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/SecureStore.h"
 
@@ -92,37 +96,44 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     if (line.Size) Screen::Current().SetSize(*line.Size);
     // A drawing drawn at a size in an earlier start is read back as pixels instead of being drawn again.
     app.Provide(std::make_shared<DrawingCache>(folders.Cache / "drawings"));
-    // The first screen's largest pictures, its words, its fonts, the window's icon and the libraries of sound and the
-    // keyring take long to make or load, so that is done while the window opens. The libraries come last: a thread
-    // that loads one holds the loader's lock, which each thread started after it would wait for.
+    // The first screen's largest pictures and the menu's, its words, its fonts, the window's icon and the libraries of
+    // sound, the keyring and the web take long to make or load, so that is done while the window opens. A thread that
+    // loads a library holds the loader's lock, which a thread started meanwhile waits for, and the first screen's text
+    // starts one; so the libraries come last, on one thread, and are loaded before the first screen is built.
     Localization::ReadTermsInBackground();
     TextLayout::PrepareFontsInBackground(FirstScreensType());
     PrepareStartScreen();
+    PrepareMainMenu();
     std::future<Picture> icon =
         std::async(std::launch::async, [art = Sprite::Art("brand/icon")] { return art.ToPicture(); });
-    const std::future<void> soundLibrary = LoadSoundLibraryInBackground();
-    const std::future<void> keyringLibrary = std::async(std::launch::async, LoadKeyringLibrary);
+    const std::future<void> libraries = std::async(std::launch::async, [] {
+        LoadSoundLibrary();
+        LoadKeyringLibrary();
+        LoadWebLibrary();
+    });
     std::unique_ptr<Display> window = Display::OpenWindow("Tavik");
     if (!window) return EXIT_FAILURE;
     Display& display = app.Provide(std::move(window));
     display.SetIcon(icon.get());
-    if (auto opened = OpenDeviceMixer(Resources::Find("sounds").value_or(""))) {
-        app.Polling.Subscribe(app, [&app, &mixer = app.Provide(std::move(opened))] { app.WakeWithin(mixer.Poll()); });
-    }
+    // The sound device opens once the first frame is shown, and until then the game is as silent as without one.
+    auto& mixer = static_cast<DeferredMixer&>(app.Provide<Mixer>(std::make_shared<DeferredMixer>(
+        std::make_unique<SilentMixer>([&clock = app.Time()] { return clock.RealTime(); }))));
+    app.Polling.Subscribe(app, [&app, &mixer] { app.WakeWithin(mixer.Poll()); });
+    const auto openSoundDevice = [&mixer] {
+        if (auto opened = OpenDeviceMixer(Resources::Find("sounds").value_or(""))) mixer.Replace(std::move(opened));
+    };
 
     const std::shared_ptr<Device> device = MakeDesktopDevice();
     device->StartLink = line.Link;
     app.Polling.Subscribe(app, [&lock, &device = *device] {
         for (const std::string& link : lock.TakeLinks()) device.LinkOpened.Raise(link);
     });
-    // Before the transport, which loads the web library on a thread while the game goes on: a library opened then would
-    // wait for that one.
     std::unique_ptr<SecureStore> secrets = OpenSecureStore(folders.Data);
     InstallNetwork(app);
     InstallGame(app, {folders, line.Settings, device, std::move(secrets)});
 
     app.LoadScene(scenes::kStart);
-    RunFrames(app, display);
+    RunFrames(app, display, openSoundDevice);
     // The scenes' teardown and the sound devices, which play out what they hold before they close, take a moment
     // that the player who closed the window need not watch.
     display.Hide();
@@ -131,7 +142,7 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
 
 }  // namespace
 
-void RunFrames(Application& app, Display& display) {
+void RunFrames(Application& app, Display& display, std::function<void()> afterFirstPass) {
     using Steady = std::chrono::steady_clock;
     Steady::time_point lastDrawn = Steady::now();
     Span stepped = Uptime();
@@ -159,6 +170,7 @@ void RunFrames(Application& app, Display& display) {
             memoryReturned = false;
             if (sceneDrawn != app.SceneName()) TDebug::Log("First frame of " + (sceneDrawn = app.SceneName()));
         }
+        if (afterFirstPass) std::exchange(afterFirstPass, nullptr)();
         if (now - lastDrawn <= kPatience) {
             // A little short of a frame, so that a display that waits for its refresh sets the pace.
             std::this_thread::sleep_until(now + kFrame * 0.9);

@@ -12,7 +12,7 @@ namespace tavik {
 void BuildStartScene(Node& root) {
     BuildStartScreen(root.AddChild("Canvas").Add<Canvas>().Owner());
     // In a window the start waits long enough for the packs and the server to draw the menu's logo meanwhile.
-    if (App().Find<Display>()) PrepareMainMenu(root);
+    if (App().Find<Display>()) KeepMainMenuPrepared(root);
     root.AddChild("MarkOnline").Add<MarkOnline>();
 }
 

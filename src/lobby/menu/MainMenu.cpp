@@ -67,9 +67,12 @@ Image& MenuLogo(Node& parent) {
     return ui::Art(parent, kLogo, kLogoSize);
 }
 
-void PrepareMainMenu(Node& parent) {
-    ui::Hidden(MenuLogo(parent));
+void PrepareMainMenu() {
     ui::PrepareArt(kLogo, kLogoSize);
+}
+
+void KeepMainMenuPrepared(Node& parent) {
+    ui::Hidden(MenuLogo(parent));
 }
 
 MainMenu BuildMainMenu(Node& scene) {

@@ -28,8 +28,9 @@ MainMenu BuildMainMenu(Node& scene);
 
 /// The brand's logo, on the home panel and on the splash.
 Image& MenuLogo(Node& parent);
-/// Starts drawing the menu's largest picture on another thread, for a menu that is built a little later, and keeps it
-/// hidden under `parent` until then.
-void PrepareMainMenu(Node& parent);
+/// Starts drawing the menu's largest picture on another thread, for a menu that is built a little later.
+void PrepareMainMenu();
+/// Keeps that picture hidden under `parent` until the menu is built.
+void KeepMainMenuPrepared(Node& parent);
 
 }  // namespace tavik

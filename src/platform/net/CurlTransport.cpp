@@ -296,6 +296,10 @@ private:
 
 }  // namespace
 
+void LoadWebLibrary() {
+    LoadOnce<CurlLibrary>();
+}
+
 std::unique_ptr<HttpTransport> MakeHttpTransport(std::string trustedCertificates) {
     return std::make_unique<CurlTransport>(std::move(trustedCertificates));
 }

@@ -56,6 +56,8 @@ public:
 /// file to trust in place of the system's authorities. It loads the web library on a thread of its own, and without
 /// it ends every request as one that a server refuses.
 std::unique_ptr<HttpTransport> MakeHttpTransport(std::string trustedCertificates = {});
+/// Loads the web library ahead of the transport, from any thread; a second call costs nothing.
+void LoadWebLibrary();
 
 /// The web library brings a second TLS library, for protocols that the game never uses, which sets itself up as it is
 /// loaded: about 0.8 MiB that stays resident. This loads it without that set-up, which those protocols do for

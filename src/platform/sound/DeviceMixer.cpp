@@ -478,8 +478,8 @@ private:
 
 }  // namespace
 
-std::future<void> LoadSoundLibraryInBackground() {
-    return std::async(std::launch::async, [] { LoadOnce<MixerLibrary>(); });
+void LoadSoundLibrary() {
+    LoadOnce<MixerLibrary>();
 }
 
 std::unique_ptr<Mixer> OpenDeviceMixer(std::filesystem::path clipFolder,

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <future>
 #include <memory>
 
 #include "platform/sound/Mixer.h"
@@ -13,8 +12,7 @@ namespace tavik {
 /// sounds' own device closes when they have been silent for `soundsDeviceRest`, and opens again for the next.
 std::unique_ptr<Mixer> OpenDeviceMixer(std::filesystem::path clipFolder,
                                        std::chrono::duration<double> soundsDeviceRest = std::chrono::seconds(3));
-/// Loads the sound library on a thread while the caller goes on, for `OpenDeviceMixer` to find it loaded; the future
-/// ends with that.
-std::future<void> LoadSoundLibraryInBackground();
+/// Loads the sound library ahead of `OpenDeviceMixer`, from any thread; a second call costs nothing.
+void LoadSoundLibrary();
 
 }  // namespace tavik
