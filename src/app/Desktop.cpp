@@ -29,6 +29,7 @@
 #include "platform/device/Uptime.h"
 #include "platform/graphics/DrawingCache.h"
 #include "platform/graphics/TextLayout.h"
+#include "platform/graphics/Window.h"
 #include "platform/net/HttpTransport.h"
 #include "platform/sound/DeferredMixer.h"
 #include "platform/sound/DeviceMixer.h"
@@ -96,10 +97,11 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     if (line.Size) Screen::Current().SetSize(*line.Size);
     // A drawing drawn at a size in an earlier start is read back as pixels instead of being drawn again.
     app.Provide(std::make_shared<DrawingCache>(folders.Cache / "drawings"));
-    // The first screen's largest pictures and the menu's, its words, its fonts, the window's icon and the libraries of
-    // sound, the keyring and the web take long to make or load, so that is done while the window opens. A thread that
-    // loads a library holds the loader's lock, which a thread started meanwhile waits for, and the first screen's text
-    // starts one; so the libraries come last, on one thread, and are loaded before the first screen is built.
+    // The first screen's largest pictures and the menu's, its words, its fonts, the window's icon, its drawing driver
+    // and the libraries of sound, the keyring and the web take long to make or load, so that is done while the window
+    // opens. A thread that loads a library holds the loader's lock, which a thread started meanwhile waits for, and the
+    // first screen's text starts one; so the libraries come last, on one thread, the driver that the window waits for
+    // first, and are loaded before the first screen is built.
     Localization::ReadTermsInBackground();
     TextLayout::PrepareFontsInBackground(FirstScreensType());
     PrepareStartScreen();
@@ -107,6 +109,7 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     std::future<Picture> icon =
         std::async(std::launch::async, [art = Sprite::Art("brand/icon")] { return art.ToPicture(); });
     const std::future<void> libraries = std::async(std::launch::async, [] {
+        Window::LoadDriverAhead();
         LoadSoundLibrary();
         LoadKeyringLibrary();
         LoadWebLibrary();

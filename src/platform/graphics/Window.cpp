@@ -4,8 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+#include <string_view>
+#include <utility>
 
 #include "base/Log.h"
+#include "platform/Library.h"
 #include "platform/MainLoop.h"
 #include "platform/graphics/Renderer.h"
 
@@ -15,6 +21,59 @@ namespace {
 using Kind = InputEvent::Kind;
 
 constexpr int kSmallestWidth = 480, kSmallestHeight = 270;
+
+/// What loading the drawing driver ahead takes from EGL, through which SDL makes the window's GL context.
+struct EglLibrary {
+    static constexpr const char* kFile = "libEGL.so.1";
+    static constexpr unsigned kX11Platform = 0x31D5;
+    void* (*GetPlatformDisplay)(unsigned platform, void* nativeDisplay, const std::intptr_t* attributes) = nullptr;
+    unsigned (*Initialize)(void* display, std::int32_t* major, std::int32_t* minor) = nullptr;
+    unsigned (*Terminate)(void* display) = nullptr;
+
+    bool Find(const Library& library) {
+        return library.Find(GetPlatformDisplay, "eglGetPlatformDisplay") && library.Find(Initialize, "eglInitialize") &&
+               library.Find(Terminate, "eglTerminate");
+    }
+};
+
+/// The display that loaded the driver ahead: ending it would unload the driver, so it lasts until the window's
+/// renderer holds the driver too.
+struct DriverLoadedAhead {
+    std::mutex mutex;
+    void* display = nullptr;
+    bool windowOpened = false;
+
+    static DriverLoadedAhead& Instance() {
+        static DriverLoadedAhead instance;
+        return instance;
+    }
+
+    /// Called once the window's renderer is made, or could not be.
+    void LetGo() {
+        const std::scoped_lock lock(mutex);
+        windowOpened = true;
+        if (display) LoadOnce<EglLibrary>()->Terminate(std::exchange(display, nullptr));
+    }
+};
+
+/// A renderer that draws on the graphics device, through GLX where EGL cannot make its context, or SDL's software one
+/// where neither can.
+SDL_Renderer* CreateRenderer(SDL_Window* window, Uint32 flags) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    SDL_RendererInfo info{};
+    const bool drawsOnDevice =
+        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+    if (drawsOnDevice || !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) return renderer;
+    log::Warning("The window's context is made through GLX, as EGL cannot make it: {}", SDL_GetError());
+    if (renderer) SDL_DestroyRenderer(renderer);
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    return SDL_CreateRenderer(window, -1, flags);
+}
+
+bool OpensOnX11() {
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return std::getenv("DISPLAY") && (!driver || std::string_view(driver) == "x11");
+}
 
 /// Without a display server SDL falls back on a driver that shows nothing, and the game would run unseen.
 bool FellBackOnNoDisplay() {
@@ -53,6 +112,11 @@ std::optional<InputEvent> WindowEvent(const SDL_WindowEvent& event) {
 std::unique_ptr<Window> Window::Open(const std::string& title, Vec2 size) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The GLES2 renderer makes each of its shaders when a frame first needs it, where the GL one makes them all as it
+    // opens; it is also the one that draws the pictures of the tests. Its context, made through EGL rather than GLX,
+    // is ready sooner and holds less. SDL_RENDER_DRIVER and SDL_VIDEO_X11_FORCE_EGL still choose otherwise.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     auto window = Create(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window && FellBackOnNoDisplay()) {
         log::Error("Cannot open a window: there is no X11 or Wayland display");
@@ -82,14 +146,30 @@ std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, unsi
                                                     static_cast<int>(size.x), static_cast<int>(size.y), flags)
                                  : nullptr;
     const Uint32 pacing = flags & SDL_WINDOW_HIDDEN ? 0 : SDL_RENDERER_PRESENTVSYNC;
-    if (SDL_Renderer* renderer =
-            window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | pacing) : nullptr) {
-        return std::unique_ptr<Window>(new Window(window, std::make_unique<Renderer>(renderer), size));
-    }
+    SDL_Renderer* renderer = window ? CreateRenderer(window, SDL_RENDERER_TARGETTEXTURE | pacing) : nullptr;
+    DriverLoadedAhead::Instance().LetGo();
+    if (renderer) return std::unique_ptr<Window>(new Window(window, std::make_unique<Renderer>(renderer), size));
     log::Error("Cannot open a window: {}", SDL_GetError());
     if (window) SDL_DestroyWindow(window);
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
+}
+
+void Window::LoadDriverAhead() {
+    if (!OpensOnX11()) return;
+    const EglLibrary* egl = LoadOnce<EglLibrary>();
+    if (!egl) return;
+    // A display of its own, on a connection that it makes, as SDL's is being set up meanwhile on the main thread.
+    // Setting it up loads the driver, and with it the shader compiler, the largest part.
+    void* display = egl->GetPlatformDisplay(EglLibrary::kX11Platform, nullptr, nullptr);
+    if (!display || !egl->Initialize(display, nullptr, nullptr)) return;
+    auto& ahead = DriverLoadedAhead::Instance();
+    const std::scoped_lock lock(ahead.mutex);
+    if (ahead.windowOpened || ahead.display) {
+        egl->Terminate(display);
+    } else {
+        ahead.display = display;
+    }
 }
 
 Window::Window(SDL_Window* window, std::unique_ptr<Renderer> renderer, Vec2 size)

@@ -24,6 +24,9 @@ public:
     static std::unique_ptr<Window> Open(const std::string& title, Vec2 size);
     /// Needs no display server.
     static std::unique_ptr<Window> OpenHidden();
+    /// Loads the drawing driver that `Open` will use, on the calling thread, which may be any; `Open` then finds it
+    /// loaded rather than loading it itself. Nothing where the window would not open on an X11 display.
+    static void LoadDriverAhead();
     ~Window();
 
     void SetIcon(const Picture& icon);
