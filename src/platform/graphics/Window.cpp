@@ -70,8 +70,9 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, Uint32 flags) {
     return SDL_CreateRenderer(window, -1, flags);
 }
 
+/// Read from the environment rather than SDL's hints, which the main thread may be setting meanwhile.
 bool OpensOnX11() {
-    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
     return std::getenv("DISPLAY") && (!driver || std::string_view(driver) == "x11");
 }
 
