@@ -100,8 +100,8 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     // The first screen's largest pictures and the menu's, its words, its fonts, the window's icon, its drawing driver
     // and the libraries of sound, the keyring and the web take long to make or load, so that is done while the window
     // opens. A thread that loads a library holds the loader's lock, which a thread started meanwhile waits for, and the
-    // first screen's text starts one; so the libraries come last, on one thread, the driver that the window waits for
-    // first, and are loaded before the first screen is built.
+    // first screen's text starts one; so the libraries come last, on one thread, starting with the drawing driver that
+    // the window waits for, and are all loaded before the first screen is built.
     Localization::ReadTermsInBackground();
     TextLayout::PrepareFontsInBackground(FirstScreensType());
     PrepareStartScreen();

@@ -40,6 +40,7 @@ struct EglLibrary {
 /// renderer holds the driver too.
 struct DriverLoadedAhead {
     std::mutex mutex;
+    const EglLibrary* egl = nullptr;
     void* display = nullptr;
     bool windowOpened = false;
 
@@ -48,25 +49,45 @@ struct DriverLoadedAhead {
         return instance;
     }
 
+    bool WindowOpened() {
+        const std::scoped_lock lock(mutex);
+        return windowOpened;
+    }
+
+    /// Keeps `loaded` until the window has opened, or ends it at once if it has.
+    void Hold(const EglLibrary& library, void* loaded) {
+        const std::scoped_lock lock(mutex);
+        if (windowOpened || display) {
+            library.Terminate(loaded);
+        } else {
+            egl = &library;
+            display = loaded;
+        }
+    }
+
     /// Called once the window's renderer is made, or could not be.
     void LetGo() {
         const std::scoped_lock lock(mutex);
         windowOpened = true;
-        if (display) LoadOnce<EglLibrary>()->Terminate(std::exchange(display, nullptr));
+        if (display) egl->Terminate(std::exchange(display, nullptr));
     }
 };
 
-/// A renderer that draws on the graphics device, through GLX where EGL cannot make its context, or SDL's software one
-/// where neither can.
+/// A renderer with a GL context, made through GLX on X11 where EGL yields only SDL's software renderer, which is kept
+/// where GLX cannot make one either.
 SDL_Renderer* CreateRenderer(SDL_Window* window, Uint32 flags) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
     SDL_RendererInfo info{};
-    const bool drawsOnDevice =
+    const bool hasContext =
         renderer && SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
-    if (drawsOnDevice || !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) return renderer;
+    // The environment's choice of EGL, which no hint overrides, is kept.
+    if (hasContext || std::string_view(SDL_GetCurrentVideoDriver()) != "x11" ||
+        !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) ||
+        !SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0")) {
+        return renderer;
+    }
     log::Warning("The window's context is made through GLX, as EGL cannot make it: {}", SDL_GetError());
     if (renderer) SDL_DestroyRenderer(renderer);
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
     return SDL_CreateRenderer(window, -1, flags);
 }
 
@@ -157,20 +178,13 @@ std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, unsi
 }
 
 void Window::LoadDriverAhead() {
-    if (!OpensOnX11()) return;
-    const EglLibrary* egl = LoadOnce<EglLibrary>();
-    if (!egl) return;
+    auto& ahead = DriverLoadedAhead::Instance();
+    const EglLibrary* egl = OpensOnX11() ? LoadOnce<EglLibrary>() : nullptr;
+    if (!egl || ahead.WindowOpened()) return;
     // A display of its own, on a connection that it makes, as SDL's is being set up meanwhile on the main thread.
     // Setting it up loads the driver, and with it the shader compiler, the largest part.
     void* display = egl->GetPlatformDisplay(EglLibrary::kX11Platform, nullptr, nullptr);
-    if (!display || !egl->Initialize(display, nullptr, nullptr)) return;
-    auto& ahead = DriverLoadedAhead::Instance();
-    const std::scoped_lock lock(ahead.mutex);
-    if (ahead.windowOpened || ahead.display) {
-        egl->Terminate(display);
-    } else {
-        ahead.display = display;
-    }
+    if (display && egl->Initialize(display, nullptr, nullptr)) ahead.Hold(*egl, display);
 }
 
 Window::Window(SDL_Window* window, std::unique_ptr<Renderer> renderer, Vec2 size)

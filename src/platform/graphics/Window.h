@@ -25,7 +25,8 @@ public:
     /// Needs no display server.
     static std::unique_ptr<Window> OpenHidden();
     /// Loads the drawing driver that `Open` will use, on the calling thread, which may be any; `Open` then finds it
-    /// loaded rather than loading it itself. Nothing where the window would not open on an X11 display.
+    /// loaded rather than loading it itself. What loaded it is kept until the next window opens, or the process ends.
+    /// Nothing where the window would not open on an X11 display, or once a window has opened.
     static void LoadDriverAhead();
     ~Window();
 
