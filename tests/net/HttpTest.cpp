@@ -358,6 +358,12 @@ TEST_F(Http, AChainOfRepliesFromCloseByIsTakenBeforeItsFrameIsPainted) {
     AllowWakingMainLoop(false);
     EXPECT_EQ(replies, 2);
     EXPECT_LT(std::chrono::steady_clock::now() - began, 3s) << "nothing was left to wait for";
+    if (replies < 2) {
+        // Tells a reply that came without waking the loop from one that did not come.
+        const bool cameToALook = Await([&] { return replies == 2; });
+        ADD_FAILURE() << (cameToALook ? "the replies came, but the loop was not woken for them"
+                                      : "the replies did not come within 30 s either");
+    }
 }
 
 }  // namespace
