@@ -299,8 +299,8 @@ public:
             _voices.erase(found);
             LetGoOfIdleClips();
             cut = cut && std::ranges::none_of(_voices, [](const auto& other) {
-                return other.second.device == Device::Music && !other.second.IsOver();
-            });
+                      return other.second.device == Device::Music && !other.second.IsOver();
+                  });
             if (cut) _musicLastFilled = {};
         }
         if (cut) _music->DropQueued();
@@ -468,7 +468,8 @@ private:
         {
             const std::scoped_lock lock(_mutex);
             _held = IsPaused();
-            for (auto& [voice, sounding] : _voices) sounding.groupGain = GainOn(sounding.device, sounding.playback.Group);
+            for (auto& [voice, sounding] : _voices)
+                sounding.groupGain = GainOn(sounding.device, sounding.playback.Group);
         }
         if (_music && !IsPaused()) _music->SetHeld(false);
     }

@@ -53,8 +53,7 @@ struct ServerLibrary {
                library.Find(StopLoop, "pa_threaded_mainloop_stop") &&
                library.Find(LockLoop, "pa_threaded_mainloop_lock") &&
                library.Find(UnlockLoop, "pa_threaded_mainloop_unlock") &&
-               library.Find(Wait, "pa_threaded_mainloop_wait") &&
-               library.Find(Signal, "pa_threaded_mainloop_signal") &&
+               library.Find(Wait, "pa_threaded_mainloop_wait") && library.Find(Signal, "pa_threaded_mainloop_signal") &&
                library.Find(LoopApi, "pa_threaded_mainloop_get_api") && library.Find(NewContext, "pa_context_new") &&
                library.Find(UnrefContext, "pa_context_unref") && library.Find(Connect, "pa_context_connect") &&
                library.Find(Disconnect, "pa_context_disconnect") &&
