@@ -206,7 +206,8 @@ public:
         // is opened first, and it is the one closed, off this thread unless everything is to play on one device.
         _soundsDeviceFailed = true;  // a system with one device is no fault, so this try is not reported
         const bool sounds = OpenSoundsDevice();
-        if (sounds && std::string_view(SDL_GetCurrentAudioDriver()) == "pulseaudio") {
+        const char* const driver = SDL_GetCurrentAudioDriver();
+        if (sounds && driver && std::string_view(driver) == "pulseaudio") {
             _music = ServerStream::Open("Music", kFramesPerSecond, kMusicQueuedFrames, &Fill<Device::Music>, this);
             if (_music) {
                 CloseSoundsDeviceAside();
@@ -468,8 +469,9 @@ private:
         {
             const std::scoped_lock lock(_mutex);
             _held = IsPaused();
-            for (auto& [voice, sounding] : _voices)
+            for (auto& [voice, sounding] : _voices) {
                 sounding.groupGain = GainOn(sounding.device, sounding.playback.Group);
+            }
         }
         if (_music && !IsPaused()) _music->SetHeld(false);
     }
