@@ -7,7 +7,7 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 # Opened while the game runs, when first needed, so only their headers are used at build time.
-pkg_check_modules(OnDemand REQUIRED IMPORTED_TARGET SDL2_image SDL2_mixer libcurl libsecret-1 librsvg-2.0)
+pkg_check_modules(OnDemand REQUIRED IMPORTED_TARGET SDL2_image SDL2_mixer libpulse libcurl libsecret-1 librsvg-2.0)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET pangocairo fontconfig)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip zlib)
 

@@ -175,6 +175,19 @@ long StreamsOf(const std::string& server, long expected) {
     return streams;
 }
 
+/// Whether the sound server's listing of its streams comes to hold `text` within three seconds, as what the mixer
+/// asks of the server reaches it on a connection of its own.
+bool StreamsShow(const std::string& server, const std::string& text) {
+    for (int tries = 0; tries < 150; ++tries) {
+        if (tries) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto listing = ChildProcess::Start({"pactl", "--server", server, "list", "sink-inputs"});
+        if (!listing) return false;
+        while (!listing->HasEnded()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (listing->Output().find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
 TEST(DeviceMixerTest, SoundsHaveADeviceOfTheirOwnOnlyWhileTheyPlay) {
     // A sound server of the test's own, with a sink that plays into nothing, as a desktop has one.
     const TemporaryFolder folder;
@@ -215,6 +228,15 @@ TEST(DeviceMixerTest, SoundsHaveADeviceOfTheirOwnOnlyWhileTheyPlay) {
     EXPECT_EQ(StreamsOf(address, 1), 1);
     EXPECT_FALSE(mixer->IsPlaying(click));
     EXPECT_TRUE(mixer->IsPlaying(music));
+
+    // The music's stream is queued far ahead, so its volume and a pause are the server's to apply.
+    mixer->SetParameter(Mixer::kMusicVolume, -6);
+    EXPECT_TRUE(StreamsShow(address, "-6.00 dB"));
+    mixer->SetPaused(true);
+    EXPECT_TRUE(StreamsShow(address, "Corked: yes"));
+    EXPECT_TRUE(mixer->IsPlaying(music));
+    mixer->SetPaused(false);
+    EXPECT_TRUE(StreamsShow(address, "Corked: no"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "base/Log.h"
 #include "platform/Library.h"
 #include "platform/MainLoop.h"
+#include "platform/sound/ServerStream.h"
 
 namespace tavik {
 namespace {
@@ -29,8 +30,15 @@ constexpr int kStereo = 2;
 /// Sounds answer the player's moves, so their device takes a little at a time and wakes about 90 times a second...
 constexpr int kSoundsBufferFrames = 512;
 /// ...while the music may start or change a third of a second late, so its device wakes only about six times a second,
-/// which is most of what the game does at rest.
+/// which is most of what the game does at rest...
 constexpr int kMusicBufferFrames = 16384;
+/// ...or, where it goes to the sound server on a stream of its own, a queue twice as long, which wakes half as often:
+/// there its volume, a pause, its start from silence and its stop act at once, and only a change within the music
+/// comes late.
+constexpr int kMusicQueuedFrames = 2 * kMusicBufferFrames;
+/// Longer than the music's queue and the server's own latency put together: nothing heard for this long leaves
+/// nothing but silence queued.
+constexpr std::chrono::duration<double> kMusicQueueSpan{3.0 * kMusicQueuedFrames / kFramesPerSecond};
 /// A clip longer than this (the music) is read from its file as it plays, or else let go of while nothing plays it.
 constexpr std::size_t kLongestKeptFrames = 10 * kFramesPerSecond;
 constexpr std::size_t kStreamBlockFrames = 1 << 15;
@@ -183,6 +191,7 @@ public:
         : _mix(library), _clipFolder(std::move(clipFolder)), _soundsDeviceRest(soundsDeviceRest) {}
 
     ~DeviceMixer() override {
+        _music.reset();
         if (_soundsDevice) SDL_CloseAudioDevice(_soundsDevice);
         if (_closing.joinable()) _closing.join();
         _mix.HookMusic(nullptr, nullptr);
@@ -197,6 +206,14 @@ public:
         // is opened first, and it is the one closed, off this thread unless everything is to play on one device.
         _soundsDeviceFailed = true;  // a system with one device is no fault, so this try is not reported
         const bool sounds = OpenSoundsDevice();
+        const char* const driver = SDL_GetCurrentAudioDriver();
+        if (sounds && driver && std::string_view(driver) == "pulseaudio") {
+            _music = ServerStream::Open("Music", kFramesPerSecond, kMusicQueuedFrames, &Fill<Device::Music>, this);
+            if (_music) {
+                CloseSoundsDeviceAside();
+                return true;
+            }
+        }
         const bool music = OpenMixerDevice(kMusicBufferFrames);
         if (sounds && music) {
             CloseSoundsDeviceAside();
@@ -222,17 +239,25 @@ public:
         if (frames.empty() && !isStreamed) return 0;
         auto reader = isStreamed ? std::make_shared<ClipReader>(streamed->second) : nullptr;
         const Device device = playback.Group != kMusicGroup && OpenSoundsDevice() ? Device::Sounds : Device::Music;
-        const std::scoped_lock lock(_mutex);
-        std::erase_if(_voices, [](const auto& voice) { return voice.second.IsOver(); });
-        if (device == Device::Sounds) _soundsLastHeard = Steady::now();
-        _voices[++_lastVoice] = {playback,
-                                 device,
-                                 frames,
-                                 std::move(reader),
-                                 isStreamed ? streamed->second.frames : frames.size(),
-                                 std::max(0.0, double{position} * kFramesPerSecond),
-                                 GainOf(playback.Group)};
-        LetGoOfIdleClips();
+        const ServerStream::Lock streamLock(MusicStreamFor(device));
+        bool fromSilence = false;
+        {
+            const std::scoped_lock lock(_mutex);
+            std::erase_if(_voices, [](const auto& voice) { return voice.second.IsOver(); });
+            const Steady::time_point now = Steady::now();
+            if (device == Device::Sounds) _soundsLastHeard = now;
+            fromSilence = static_cast<bool>(streamLock) && now - _musicLastFilled > kMusicQueueSpan;
+            _voices[++_lastVoice] = {playback,
+                                     device,
+                                     frames,
+                                     std::move(reader),
+                                     isStreamed ? streamed->second.frames : frames.size(),
+                                     std::max(0.0, double{position} * kFramesPerSecond),
+                                     GainOn(device, playback.Group)};
+            LetGoOfIdleClips();
+        }
+        // What the stream holds is silence, so the voice is heard at once in its place.
+        if (fromSilence) _music->DropQueued();
         return _lastVoice;
     }
 
@@ -263,9 +288,23 @@ public:
     }
 
     void Stop(Voice voice) override {
-        const std::scoped_lock lock(_mutex);
-        _voices.erase(voice);
-        LetGoOfIdleClips();
+        const ServerStream::Lock streamLock(MusicStreamFor(Device::Music));
+        bool cut = false;
+        {
+            const std::scoped_lock lock(_mutex);
+            const auto found = _voices.find(voice);
+            if (found == _voices.end()) return;
+            // The music's stream is queued well ahead; a voice stopped while it sounds, with nothing else left on
+            // it, falls silent at once. One that has played to its end in the queue is still heard to that end.
+            cut = static_cast<bool>(streamLock) && found->second.device == Device::Music && !found->second.IsOver();
+            _voices.erase(found);
+            LetGoOfIdleClips();
+            cut = cut && std::ranges::none_of(_voices, [](const auto& other) {
+                      return other.second.device == Device::Music && !other.second.IsOver();
+                  });
+            if (cut) _musicLastFilled = {};
+        }
+        if (cut) _music->DropQueued();
     }
 
     bool IsPlaying(Voice voice) const override {
@@ -409,18 +448,43 @@ private:
         const std::scoped_lock lock(mixer._mutex);
         if (mixer._held) return;
         float loudest = 0;  // the most that the voices can add up to, as a clip's samples stay within full scale
-        for (auto& [voice, sounding] : mixer._voices) {
-            if (sounding.device == kDevice && !sounding.IsOver()) loudest += sounding.AddTo(output);
+        bool sounding = false;
+        for (auto& [voice, played] : mixer._voices) {
+            if (played.device != kDevice || played.IsOver()) continue;
+            loudest += played.AddTo(output);
+            sounding = true;
         }
+        if (kDevice == Device::Music && sounding) mixer._musicLastFilled = Steady::now();
         if (loudest <= 1) return;
         for (Frame& frame : output) frame = {std::clamp(frame.left, -1.0f, 1.0f), std::clamp(frame.right, -1.0f, 1.0f)};
     }
 
     void OnSettingsChanged() override {
-        const std::scoped_lock lock(_mutex);
-        _held = IsPaused();
-        for (auto& [voice, sounding] : _voices) sounding.groupGain = GainOf(sounding.playback.Group);
+        // A held stream stops before the voices are held, and goes on after they are let go, so that it is given no
+        // silence between.
+        if (_music) {
+            _music->SetGain(GainOf(kMusicGroup));
+            if (IsPaused()) _music->SetHeld(true);
+        }
+        {
+            const std::scoped_lock lock(_mutex);
+            _held = IsPaused();
+            for (auto& [voice, sounding] : _voices) {
+                sounding.groupGain = GainOn(sounding.device, sounding.playback.Group);
+            }
+        }
+        if (_music && !IsPaused()) _music->SetHeld(false);
     }
+
+    /// What a voice of `group` is multiplied by on `device`: the music's stream carries the music's volume itself.
+    /// A sound that finds no device of its own plays on it, and so at the music's volume too.
+    float GainOn(Device device, std::string_view group) const {
+        return device == Device::Music && _music && group == kMusicGroup ? 1.0f : GainOf(group);
+    }
+
+    /// Taken while the music's voices change, before the mixer's lock, in the order that the stream's thread takes
+    /// them; null where the music plays on SDL's device, or the voice is not the music's.
+    const ServerStream* MusicStreamFor(Device device) const { return device == Device::Music ? _music.get() : nullptr; }
 
     /// Reads a clip on first use; one that cannot be read is reported once and stays empty.
     std::span<const StoredFrame> Load(const std::string& clip) {
@@ -469,11 +533,13 @@ private:
     std::thread _closing;
     bool _oneDevice = false;
     bool _soundsDeviceFailed = false;
+    std::unique_ptr<ServerStream> _music;  // where the music plays on the sound server's own stream
 
     mutable std::mutex _mutex;  // guards what follows
     std::map<Voice, Sounding> _voices;
     bool _held = false;
     Steady::time_point _soundsLastHeard;
+    Steady::time_point _musicLastFilled;  // when a voice last sounded on the music's device
 };
 
 }  // namespace

@@ -1,0 +1,230 @@
+#include "platform/sound/ServerStream.h"
+
+#include <pulse/pulseaudio.h>
+
+#include "base/Log.h"
+#include "platform/Library.h"
+
+namespace tavik {
+namespace {
+
+/// What the stream takes of the sound server's client library, which SDL has already loaded for its own devices.
+struct ServerLibrary {
+    static constexpr const char* kFile = "libpulse.so.0";
+    decltype(&pa_threaded_mainloop_new) NewLoop = nullptr;
+    decltype(&pa_threaded_mainloop_free) FreeLoop = nullptr;
+    decltype(&pa_threaded_mainloop_start) StartLoop = nullptr;
+    decltype(&pa_threaded_mainloop_stop) StopLoop = nullptr;
+    decltype(&pa_threaded_mainloop_lock) LockLoop = nullptr;
+    decltype(&pa_threaded_mainloop_unlock) UnlockLoop = nullptr;
+    decltype(&pa_threaded_mainloop_wait) Wait = nullptr;
+    decltype(&pa_threaded_mainloop_signal) Signal = nullptr;
+    decltype(&pa_threaded_mainloop_get_api) LoopApi = nullptr;
+    decltype(&pa_context_new) NewContext = nullptr;
+    decltype(&pa_context_unref) UnrefContext = nullptr;
+    decltype(&pa_context_connect) Connect = nullptr;
+    decltype(&pa_context_disconnect) Disconnect = nullptr;
+    decltype(&pa_context_get_state) ContextState = nullptr;
+    decltype(&pa_context_set_state_callback) OnContextState = nullptr;
+    decltype(&pa_context_errno) Error = nullptr;
+    decltype(&pa_context_set_sink_input_volume) SetStreamVolume = nullptr;
+    decltype(&pa_stream_new) NewStream = nullptr;
+    decltype(&pa_stream_unref) UnrefStream = nullptr;
+    decltype(&pa_stream_connect_playback) ConnectPlayback = nullptr;
+    decltype(&pa_stream_disconnect) DisconnectStream = nullptr;
+    decltype(&pa_stream_get_state) StreamState = nullptr;
+    decltype(&pa_stream_get_index) StreamIndex = nullptr;
+    decltype(&pa_stream_set_state_callback) OnStreamState = nullptr;
+    decltype(&pa_stream_set_write_callback) OnWritable = nullptr;
+    decltype(&pa_stream_begin_write) BeginWrite = nullptr;
+    decltype(&pa_stream_cancel_write) CancelWrite = nullptr;
+    decltype(&pa_stream_write) Write = nullptr;
+    decltype(&pa_stream_cork) Cork = nullptr;
+    decltype(&pa_stream_flush) Flush = nullptr;
+    decltype(&pa_operation_unref) UnrefOperation = nullptr;
+    decltype(&pa_cvolume_set) SetVolumes = nullptr;
+    decltype(&pa_sw_volume_from_linear) VolumeOf = nullptr;
+    decltype(&pa_strerror) Describe = nullptr;
+
+    bool Find(const Library& library) {
+        return library.Find(NewLoop, "pa_threaded_mainloop_new") &&
+               library.Find(FreeLoop, "pa_threaded_mainloop_free") &&
+               library.Find(StartLoop, "pa_threaded_mainloop_start") &&
+               library.Find(StopLoop, "pa_threaded_mainloop_stop") &&
+               library.Find(LockLoop, "pa_threaded_mainloop_lock") &&
+               library.Find(UnlockLoop, "pa_threaded_mainloop_unlock") &&
+               library.Find(Wait, "pa_threaded_mainloop_wait") && library.Find(Signal, "pa_threaded_mainloop_signal") &&
+               library.Find(LoopApi, "pa_threaded_mainloop_get_api") && library.Find(NewContext, "pa_context_new") &&
+               library.Find(UnrefContext, "pa_context_unref") && library.Find(Connect, "pa_context_connect") &&
+               library.Find(Disconnect, "pa_context_disconnect") &&
+               library.Find(ContextState, "pa_context_get_state") &&
+               library.Find(OnContextState, "pa_context_set_state_callback") &&
+               library.Find(Error, "pa_context_errno") &&
+               library.Find(SetStreamVolume, "pa_context_set_sink_input_volume") &&
+               library.Find(NewStream, "pa_stream_new") && library.Find(UnrefStream, "pa_stream_unref") &&
+               library.Find(ConnectPlayback, "pa_stream_connect_playback") &&
+               library.Find(DisconnectStream, "pa_stream_disconnect") &&
+               library.Find(StreamState, "pa_stream_get_state") && library.Find(StreamIndex, "pa_stream_get_index") &&
+               library.Find(OnStreamState, "pa_stream_set_state_callback") &&
+               library.Find(OnWritable, "pa_stream_set_write_callback") &&
+               library.Find(BeginWrite, "pa_stream_begin_write") &&
+               library.Find(CancelWrite, "pa_stream_cancel_write") && library.Find(Write, "pa_stream_write") &&
+               library.Find(Cork, "pa_stream_cork") && library.Find(Flush, "pa_stream_flush") &&
+               library.Find(UnrefOperation, "pa_operation_unref") && library.Find(SetVolumes, "pa_cvolume_set") &&
+               library.Find(VolumeOf, "pa_sw_volume_from_linear") && library.Find(Describe, "pa_strerror");
+    }
+};
+
+constexpr int kChannels = 2;
+constexpr int kFrameBytes = kChannels * sizeof(float);
+
+}  // namespace
+
+struct ServerStream::Connection {
+    const ServerLibrary& pa;
+    Fill fill;
+    void* user;
+    pa_threaded_mainloop* loop = nullptr;
+    pa_context* context = nullptr;
+    pa_stream* stream = nullptr;
+    bool held = false;
+
+    Connection(const ServerLibrary& library, Fill filler, void* filled) : pa(library), fill(filler), user(filled) {}
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    ~Connection() {
+        if (!loop) return;
+        pa.LockLoop(loop);
+        if (stream) {
+            pa.DisconnectStream(stream);
+            pa.UnrefStream(stream);
+        }
+        if (context) {
+            pa.Disconnect(context);
+            pa.UnrefContext(context);
+        }
+        pa.UnlockLoop(loop);
+        pa.StopLoop(loop);
+        pa.FreeLoop(loop);
+    }
+
+    /// Connects and waits, with the loop locked, until the context and then the stream are ready or have failed.
+    bool Open(const char* name, int framesPerSecond, int queuedFrames) {
+        context = pa.NewContext(pa.LoopApi(loop), name);
+        if (!context) return false;
+        pa.OnContextState(context, &Connection::Changed, this);
+        if (pa.Connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return false;
+        if (pa.StartLoop(loop) < 0) return false;
+        pa_context_state_t state = PA_CONTEXT_UNCONNECTED;
+        while ((state = pa.ContextState(context)) != PA_CONTEXT_READY && PA_CONTEXT_IS_GOOD(state)) pa.Wait(loop);
+        if (state != PA_CONTEXT_READY) return false;
+
+        const pa_sample_spec layout{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(framesPerSecond), kChannels};
+        stream = pa.NewStream(context, name, &layout, nullptr);
+        if (!stream) return false;
+        pa.OnStreamState(stream, &Connection::StreamChanged, this);
+        pa.OnWritable(stream, &Connection::Writable, this);
+        // The queue's length is the latency asked for, from which the server chooses how often to ask for more.
+        constexpr auto kServerChooses = static_cast<std::uint32_t>(-1);
+        const pa_buffer_attr queue{.maxlength = kServerChooses,
+                                   .tlength = static_cast<std::uint32_t>(queuedFrames * kFrameBytes),
+                                   .prebuf = kServerChooses,
+                                   .minreq = kServerChooses,
+                                   .fragsize = kServerChooses};
+        if (pa.ConnectPlayback(stream, nullptr, &queue, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) return false;
+        pa_stream_state_t streamState = PA_STREAM_UNCONNECTED;
+        while ((streamState = pa.StreamState(stream)) != PA_STREAM_READY && PA_STREAM_IS_GOOD(streamState)) {
+            pa.Wait(loop);
+        }
+        return streamState == PA_STREAM_READY;
+    }
+
+    void Done(pa_operation* operation) const {
+        if (operation) pa.UnrefOperation(operation);
+    }
+
+    static void Changed(pa_context* /*context*/, void* self) {
+        const auto& connection = *static_cast<Connection*>(self);
+        connection.pa.Signal(connection.loop, 0);
+    }
+
+    static void StreamChanged(pa_stream* /*stream*/, void* self) {
+        const auto& connection = *static_cast<Connection*>(self);
+        connection.pa.Signal(connection.loop, 0);
+    }
+
+    /// The server lacks `bytes`: they are written straight into its shared memory, a block at a time.
+    static void Writable(pa_stream* stream, std::size_t bytes, void* self) {
+        const auto& connection = *static_cast<Connection*>(self);
+        const ServerLibrary& pa = connection.pa;
+        while (bytes >= kFrameBytes) {
+            void* frames = nullptr;
+            std::size_t size = bytes;
+            if (pa.BeginWrite(stream, &frames, &size) < 0 || !frames) return;
+            size -= size % kFrameBytes;
+            if (size == 0) {
+                pa.CancelWrite(stream);
+                return;
+            }
+            connection.fill(connection.user, static_cast<std::uint8_t*>(frames), static_cast<int>(size));
+            if (pa.Write(stream, frames, size, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
+            bytes -= size;
+        }
+    }
+};
+
+std::unique_ptr<ServerStream> ServerStream::Open(const char* name, int framesPerSecond, int queuedFrames, Fill fill,
+                                                 void* user) {
+    const ServerLibrary* library = LoadOnce<ServerLibrary>();
+    if (!library) return nullptr;
+    auto connection = std::make_unique<Connection>(*library, fill, user);
+    connection->loop = library->NewLoop();
+    if (!connection->loop) return nullptr;
+    library->LockLoop(connection->loop);
+    const bool opened = connection->Open(name, framesPerSecond, queuedFrames);
+    const int error = connection->context ? library->Error(connection->context) : PA_ERR_UNKNOWN;
+    library->UnlockLoop(connection->loop);
+    if (!opened) {
+        log::Info("The sound server's own stream does not open: {}", library->Describe(error));
+        return nullptr;
+    }
+    return std::unique_ptr<ServerStream>(new ServerStream(std::move(connection)));
+}
+
+ServerStream::ServerStream(std::unique_ptr<Connection> connection) : _connection(std::move(connection)) {}
+
+ServerStream::~ServerStream() = default;
+
+ServerStream::Lock::Lock(const ServerStream* stream) : _stream(stream) {
+    if (_stream) _stream->_connection->pa.LockLoop(_stream->_connection->loop);
+}
+
+ServerStream::Lock::~Lock() {
+    if (_stream) _stream->_connection->pa.UnlockLoop(_stream->_connection->loop);
+}
+
+void ServerStream::SetGain(float gain) {
+    Connection& connection = *_connection;
+    const Lock lock(this);
+    pa_cvolume volumes{};
+    connection.pa.SetVolumes(&volumes, kChannels, connection.pa.VolumeOf(gain));
+    connection.Done(connection.pa.SetStreamVolume(connection.context, connection.pa.StreamIndex(connection.stream),
+                                                  &volumes, nullptr, nullptr));
+}
+
+void ServerStream::SetHeld(bool held) {
+    Connection& connection = *_connection;
+    const Lock lock(this);
+    if (held == connection.held) return;
+    connection.held = held;
+    connection.Done(connection.pa.Cork(connection.stream, held ? 1 : 0, nullptr, nullptr));
+}
+
+void ServerStream::DropQueued() {
+    Connection& connection = *_connection;
+    const Lock lock(this);
+    connection.Done(connection.pa.Flush(connection.stream, nullptr, nullptr));
+}
+
+}  // namespace tavik
