@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <thread>
@@ -188,6 +190,22 @@ bool StreamsShow(const std::string& server, const std::string& text) {
     return false;
 }
 
+/// The loudest sample that the server's sink plays over a second, in 16 bits.
+int LoudestHeard(const std::string& server) {
+    const auto recording = ChildProcess::Start({"timeout", "1", "parec", "--server", server, "--device",
+                                                "@DEFAULT_MONITOR@", "--raw", "--format=s16le", "--channels=1"});
+    if (!recording) return -1;
+    while (!recording->HasEnded()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::string& bytes = recording->Output();
+    int loudest = 0;
+    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
+        const auto sample = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) |
+                                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
+        loudest = std::max(loudest, std::abs(int{sample}));
+    }
+    return loudest;
+}
+
 TEST(DeviceMixerTest, SoundsHaveADeviceOfTheirOwnOnlyWhileTheyPlay) {
     // A sound server of the test's own, with a sink that plays into nothing, as a desktop has one.
     const TemporaryFolder folder;
@@ -235,8 +253,13 @@ TEST(DeviceMixerTest, SoundsHaveADeviceOfTheirOwnOnlyWhileTheyPlay) {
     mixer->SetPaused(true);
     EXPECT_TRUE(StreamsShow(address, "Corked: yes"));
     EXPECT_TRUE(mixer->IsPlaying(music));
+    // Music changed meanwhile drops what was queued, and is given what the server asked for when the pause ends.
+    mixer->Stop(music);
+    const Mixer::Voice next = mixer->Play({"game play music", Mixer::kMusicGroup}, 0);
     mixer->SetPaused(false);
     EXPECT_TRUE(StreamsShow(address, "Corked: no"));
+    EXPECT_GT(LoudestHeard(address), 1000) << "the music plays after the pause";
+    EXPECT_TRUE(mixer->IsPlaying(next));
 }
 
 }  // namespace

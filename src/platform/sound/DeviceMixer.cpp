@@ -36,9 +36,6 @@ constexpr int kMusicBufferFrames = 16384;
 /// there its volume, a pause, its start from silence and its stop act at once, and only a change within the music
 /// comes late.
 constexpr int kMusicQueuedFrames = 2 * kMusicBufferFrames;
-/// Longer than the music's queue and the server's own latency put together: nothing heard for this long leaves
-/// nothing but silence queued.
-constexpr std::chrono::duration<double> kMusicQueueSpan{3.0 * kMusicQueuedFrames / kFramesPerSecond};
 /// A clip longer than this (the music) is read from its file as it plays, or else let go of while nothing plays it.
 constexpr std::size_t kLongestKeptFrames = 10 * kFramesPerSecond;
 constexpr std::size_t kStreamBlockFrames = 1 << 15;
@@ -208,7 +205,8 @@ public:
         const bool sounds = OpenSoundsDevice();
         const char* const driver = SDL_GetCurrentAudioDriver();
         if (sounds && driver && std::string_view(driver) == "pulseaudio") {
-            _music = ServerStream::Open("Music", kFramesPerSecond, kMusicQueuedFrames, &Fill<Device::Music>, this);
+            _music =
+                ServerStream::Open("Tavik", "Music", kFramesPerSecond, kMusicQueuedFrames, &Fill<Device::Music>, this);
             if (_music) {
                 CloseSoundsDeviceAside();
                 return true;
@@ -239,14 +237,16 @@ public:
         if (frames.empty() && !isStreamed) return 0;
         auto reader = isStreamed ? std::make_shared<ClipReader>(streamed->second) : nullptr;
         const Device device = playback.Group != kMusicGroup && OpenSoundsDevice() ? Device::Sounds : Device::Music;
+        // The music's stream plays at the music's volume, which a sound must not take.
+        if (device == Device::Music && playback.Group != kMusicGroup && _music && _music->CarriesGain()) return 0;
         const ServerStream::Lock streamLock(MusicStreamFor(device));
         bool fromSilence = false;
         {
             const std::scoped_lock lock(_mutex);
             std::erase_if(_voices, [](const auto& voice) { return voice.second.IsOver(); });
-            const Steady::time_point now = Steady::now();
-            if (device == Device::Sounds) _soundsLastHeard = now;
-            fromSilence = static_cast<bool>(streamLock) && now - _musicLastFilled > kMusicQueueSpan;
+            std::erase_if(_endings, [](const Sounding& ending) { return ending.IsOver(); });
+            if (device == Device::Sounds) _soundsLastHeard = Steady::now();
+            fromSilence = static_cast<bool>(streamLock) && _musicSilentFrames >= kMusicQueuedFrames;
             _voices[++_lastVoice] = {playback,
                                      device,
                                      frames,
@@ -294,15 +294,23 @@ public:
             const std::scoped_lock lock(_mutex);
             const auto found = _voices.find(voice);
             if (found == _voices.end()) return;
-            // The music's stream is queued well ahead; a voice stopped while it sounds, with nothing else left on
-            // it, falls silent at once. One that has played to its end in the queue is still heard to that end.
-            cut = static_cast<bool>(streamLock) && found->second.device == Device::Music && !found->second.IsOver();
+            std::erase_if(_endings, [](const Sounding& ending) { return ending.IsOver(); });
+            Sounding& stopped = found->second;
+            // The music's stream is queued well ahead, and a track is stopped when its clock says that it has ended,
+            // which may be before its end is queued: then it plays to that end...
+            const bool onStream = static_cast<bool>(streamLock) && stopped.device == Device::Music;
+            if (onStream && !stopped.IsOver() && stopped.IsEnding()) {
+                _endings.push_back(std::move(stopped));
+            } else {
+                // ...and otherwise, with nothing else left on the stream, it falls silent at once.
+                cut = onStream && !stopped.IsOver();
+            }
             _voices.erase(found);
-            LetGoOfIdleClips();
-            cut = cut && std::ranges::none_of(_voices, [](const auto& other) {
+            cut = cut && _endings.empty() && std::ranges::none_of(_voices, [](const auto& other) {
                       return other.second.device == Device::Music && !other.second.IsOver();
                   });
-            if (cut) _musicLastFilled = {};
+            if (cut) _musicSilentFrames = kMusicQueuedFrames;
+            LetGoOfIdleClips();
         }
         if (cut) _music->DropQueued();
     }
@@ -328,6 +336,10 @@ private:
         std::optional<float> lastGain;  // where the last buffer ended, to glide from
 
         bool IsOver() const { return !playback.Loop && position >= static_cast<double>(length); }
+        /// Within the music's queue of its end.
+        bool IsEnding() const {
+            return !playback.Loop && static_cast<double>(length) - position <= double{kMusicQueuedFrames};
+        }
         Frame At(std::size_t index) const { return reader ? reader->At(index) : frames[index].ToFrame(); }
         std::span<const StoredFrame> Run(std::size_t index, std::size_t count) const {
             return reader ? reader->Run(index, count) : frames.subspan(index, std::min(count, frames.size() - index));
@@ -419,7 +431,7 @@ private:
         _soundsDevice = SDL_OpenAudioDevice(nullptr, kOutput, &wanted, nullptr, kNoChanges);
         if (!_soundsDevice) {
             if (!std::exchange(_soundsDeviceFailed, true)) {
-                log::Warning("The sounds play late, as no second sound device opens: {}", SDL_GetError());
+                log::Warning("No second sound device opens, so the sounds play late or not at all: {}", SDL_GetError());
             }
             return false;
         }
@@ -454,7 +466,14 @@ private:
             loudest += played.AddTo(output);
             sounding = true;
         }
-        if (kDevice == Device::Music && sounding) mixer._musicLastFilled = Steady::now();
+        if constexpr (kDevice == Device::Music) {
+            for (Sounding& ending : mixer._endings) {
+                if (ending.IsOver()) continue;
+                loudest += ending.AddTo(output);
+                sounding = true;
+            }
+            mixer._musicSilentFrames = sounding ? 0 : mixer._musicSilentFrames + output.size();
+        }
         if (loudest <= 1) return;
         for (Frame& frame : output) frame = {std::clamp(frame.left, -1.0f, 1.0f), std::clamp(frame.right, -1.0f, 1.0f)};
     }
@@ -472,14 +491,15 @@ private:
             for (auto& [voice, sounding] : _voices) {
                 sounding.groupGain = GainOn(sounding.device, sounding.playback.Group);
             }
+            for (Sounding& ending : _endings) ending.groupGain = GainOn(ending.device, ending.playback.Group);
         }
         if (_music && !IsPaused()) _music->SetHeld(false);
     }
 
-    /// What a voice of `group` is multiplied by on `device`: the music's stream carries the music's volume itself.
-    /// A sound that finds no device of its own plays on it, and so at the music's volume too.
+    /// What a voice of `group` is multiplied by on `device`: the music's stream may carry the music's volume itself.
     float GainOn(Device device, std::string_view group) const {
-        return device == Device::Music && _music && group == kMusicGroup ? 1.0f : GainOf(group);
+        return device == Device::Music && group == kMusicGroup && _music && _music->CarriesGain() ? 1.0f
+                                                                                                  : GainOf(group);
     }
 
     /// Taken while the music's voices change, before the mixer's lock, in the order that the stream's thread takes
@@ -518,7 +538,8 @@ private:
         for (const auto& [id, voice] : _voices) {
             if (voice.frames.data() == frames.data()) return true;
         }
-        return false;
+        return std::ranges::any_of(_endings,
+                                   [&frames](const Sounding& ending) { return ending.frames.data() == frames.data(); });
     }
 
     const MixerLibrary& _mix;
@@ -539,7 +560,9 @@ private:
     std::map<Voice, Sounding> _voices;
     bool _held = false;
     Steady::time_point _soundsLastHeard;
-    Steady::time_point _musicLastFilled;  // when a voice last sounded on the music's device
+    std::vector<Sounding> _endings;  // stopped music, playing the end that its track's clock had already passed
+    // The frames of silence given to the music's device since it last sounded.
+    std::size_t _musicSilentFrames = kMusicQueuedFrames;
 };
 
 }  // namespace

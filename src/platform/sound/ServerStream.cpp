@@ -2,6 +2,8 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <optional>
+
 #include "base/Log.h"
 #include "platform/Library.h"
 
@@ -34,6 +36,10 @@ struct ServerLibrary {
     decltype(&pa_stream_disconnect) DisconnectStream = nullptr;
     decltype(&pa_stream_get_state) StreamState = nullptr;
     decltype(&pa_stream_get_index) StreamIndex = nullptr;
+    decltype(&pa_stream_get_device_index) DeviceIndex = nullptr;
+    decltype(&pa_context_get_sink_info_by_index) AskDevice = nullptr;
+    decltype(&pa_operation_get_state) OperationState = nullptr;
+    decltype(&pa_stream_writable_size) WritableSize = nullptr;
     decltype(&pa_stream_set_state_callback) OnStreamState = nullptr;
     decltype(&pa_stream_set_write_callback) OnWritable = nullptr;
     decltype(&pa_stream_begin_write) BeginWrite = nullptr;
@@ -65,6 +71,10 @@ struct ServerLibrary {
                library.Find(ConnectPlayback, "pa_stream_connect_playback") &&
                library.Find(DisconnectStream, "pa_stream_disconnect") &&
                library.Find(StreamState, "pa_stream_get_state") && library.Find(StreamIndex, "pa_stream_get_index") &&
+               library.Find(DeviceIndex, "pa_stream_get_device_index") &&
+               library.Find(AskDevice, "pa_context_get_sink_info_by_index") &&
+               library.Find(OperationState, "pa_operation_get_state") &&
+               library.Find(WritableSize, "pa_stream_writable_size") &&
                library.Find(OnStreamState, "pa_stream_set_state_callback") &&
                library.Find(OnWritable, "pa_stream_set_write_callback") &&
                library.Find(BeginWrite, "pa_stream_begin_write") &&
@@ -88,6 +98,8 @@ struct ServerStream::Connection {
     pa_context* context = nullptr;
     pa_stream* stream = nullptr;
     bool held = false;
+    bool deviceFollowsStreams = false;
+    std::optional<float> gain;  // as last sent
 
     Connection(const ServerLibrary& library, Fill filler, void* filled) : pa(library), fill(filler), user(filled) {}
     Connection(const Connection&) = delete;
@@ -110,8 +122,8 @@ struct ServerStream::Connection {
     }
 
     /// Connects and waits, with the loop locked, until the context and then the stream are ready or have failed.
-    bool Open(const char* name, int framesPerSecond, int queuedFrames) {
-        context = pa.NewContext(pa.LoopApi(loop), name);
+    bool Open(const char* application, const char* name, int framesPerSecond, int queuedFrames) {
+        context = pa.NewContext(pa.LoopApi(loop), application);
         if (!context) return false;
         pa.OnContextState(context, &Connection::Changed, this);
         if (pa.Connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return false;
@@ -137,7 +149,18 @@ struct ServerStream::Connection {
         while ((streamState = pa.StreamState(stream)) != PA_STREAM_READY && PA_STREAM_IS_GOOD(streamState)) {
             pa.Wait(loop);
         }
-        return streamState == PA_STREAM_READY;
+        if (streamState != PA_STREAM_READY) return false;
+        if (pa_operation* asked = pa.AskDevice(context, pa.DeviceIndex(stream), &Connection::Described, this)) {
+            while (pa.OperationState(asked) == PA_OPERATION_RUNNING) pa.Wait(loop);
+            pa.UnrefOperation(asked);
+        }
+        return true;
+    }
+
+    static void Described(pa_context* /*context*/, const pa_sink_info* device, int last, void* self) {
+        auto& connection = *static_cast<Connection*>(self);
+        if (!last && device) connection.deviceFollowsStreams = (device->flags & PA_SINK_FLAT_VOLUME) != 0;
+        connection.pa.Signal(connection.loop, 0);
     }
 
     void Done(pa_operation* operation) const {
@@ -154,10 +177,12 @@ struct ServerStream::Connection {
         connection.pa.Signal(connection.loop, 0);
     }
 
-    /// The server lacks `bytes`: they are written straight into its shared memory, a block at a time.
+    /// The server lacks `bytes`: they are written straight into its shared memory, a block at a time. A held stream
+    /// is given nothing, as what it asks for meanwhile would be heard as a gap when it goes on.
     static void Writable(pa_stream* stream, std::size_t bytes, void* self) {
         const auto& connection = *static_cast<Connection*>(self);
         const ServerLibrary& pa = connection.pa;
+        if (connection.held) return;
         while (bytes >= kFrameBytes) {
             void* frames = nullptr;
             std::size_t size = bytes;
@@ -174,15 +199,15 @@ struct ServerStream::Connection {
     }
 };
 
-std::unique_ptr<ServerStream> ServerStream::Open(const char* name, int framesPerSecond, int queuedFrames, Fill fill,
-                                                 void* user) {
+std::unique_ptr<ServerStream> ServerStream::Open(const char* application, const char* name, int framesPerSecond,
+                                                 int queuedFrames, Fill fill, void* user) {
     const ServerLibrary* library = LoadOnce<ServerLibrary>();
     if (!library) return nullptr;
     auto connection = std::make_unique<Connection>(*library, fill, user);
     connection->loop = library->NewLoop();
     if (!connection->loop) return nullptr;
     library->LockLoop(connection->loop);
-    const bool opened = connection->Open(name, framesPerSecond, queuedFrames);
+    const bool opened = connection->Open(application, name, framesPerSecond, queuedFrames);
     const int error = connection->context ? library->Error(connection->context) : PA_ERR_UNKNOWN;
     library->UnlockLoop(connection->loop);
     if (!opened) {
@@ -204,9 +229,15 @@ ServerStream::Lock::~Lock() {
     if (_stream) _stream->_connection->pa.UnlockLoop(_stream->_connection->loop);
 }
 
+bool ServerStream::CarriesGain() const {
+    return !_connection->deviceFollowsStreams;  // learnt as the stream opened, and so read without its lock
+}
+
 void ServerStream::SetGain(float gain) {
     Connection& connection = *_connection;
     const Lock lock(this);
+    if (connection.deviceFollowsStreams || connection.gain == gain) return;
+    connection.gain = gain;
     pa_cvolume volumes{};
     connection.pa.SetVolumes(&volumes, kChannels, connection.pa.VolumeOf(gain));
     connection.Done(connection.pa.SetStreamVolume(connection.context, connection.pa.StreamIndex(connection.stream),
@@ -219,6 +250,11 @@ void ServerStream::SetHeld(bool held) {
     if (held == connection.held) return;
     connection.held = held;
     connection.Done(connection.pa.Cork(connection.stream, held ? 1 : 0, nullptr, nullptr));
+    // What the server asked for while the stream was held is given now.
+    if (const std::size_t lacking = connection.pa.WritableSize(connection.stream);
+        !held && lacking != std::size_t(-1)) {
+        Connection::Writable(connection.stream, lacking, &connection);
+    }
 }
 
 void ServerStream::DropQueued() {

@@ -15,8 +15,9 @@ public:
     using Fill = void (*)(void* user, std::uint8_t* frames, int bytes);
 
     /// Null, and logged, where no server of that protocol answers; `queuedFrames` is how far ahead it is filled.
-    static std::unique_ptr<ServerStream> Open(const char* name, int framesPerSecond, int queuedFrames, Fill fill,
-                                              void* user);
+    /// The server lists the stream as `name`, under `application`.
+    static std::unique_ptr<ServerStream> Open(const char* application, const char* name, int framesPerSecond,
+                                              int queuedFrames, Fill fill, void* user);
     ServerStream(const ServerStream&) = delete;
     ServerStream& operator=(const ServerStream&) = delete;
     ~ServerStream();
@@ -36,9 +37,14 @@ public:
         const ServerStream* _stream;
     };
 
-    /// What the server multiplies the stream by, 0 to 1.
+    /// Whether `SetGain` acts. A device whose volume follows its loudest stream's would be turned up to its full
+    /// volume by a stream at full gain, so there the volume is left to the desktop, and the gain is the filler's.
+    /// Taken without the stream's lock.
+    bool CarriesGain() const;
+    /// What the server multiplies the stream by, 0 to 1; sent only when it changes, and so the desktop's mixer may
+    /// change it meanwhile.
     void SetGain(float gain);
-    /// A held stream stops where it is, keeping its queue, and goes on from there when let go.
+    /// A held stream stops where it is, keeping its queue, and is not filled until it is let go.
     void SetHeld(bool held);
     /// Drops what is queued, for what is filled next to be heard at once.
     void DropQueued();
