@@ -122,7 +122,8 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     auto& mixer = static_cast<DeferredMixer&>(app.Provide<Mixer>(std::make_shared<DeferredMixer>(
         std::make_unique<SilentMixer>([&clock = app.Time()] { return clock.RealTime(); }))));
     app.Polling.Subscribe(app, [&app, &mixer] { app.WakeWithin(mixer.Poll()); });
-    const auto openSoundDevice = [&mixer] {
+    const auto afterFirstFrame = [&mixer] {
+        KeepAllocatorLean();
         if (auto opened = OpenDeviceMixer(Resources::Find("sounds").value_or(""))) mixer.Replace(std::move(opened));
     };
 
@@ -136,7 +137,7 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
     InstallGame(app, {folders, line.Settings, device, std::move(secrets)});
 
     app.LoadScene(scenes::kStart);
-    RunFrames(app, display, openSoundDevice);
+    RunFrames(app, display, afterFirstFrame);
     // The scenes' teardown and the sound devices, which play out what they hold before they close, take a moment
     // that the player who closed the window need not watch.
     display.Hide();

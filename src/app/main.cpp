@@ -5,7 +5,6 @@
 #include "app/CommandLine.h"
 #include "app/Desktop.h"
 #include "core/GameSettings.h"
-#include "platform/Memory.h"
 
 namespace {
 
@@ -20,8 +19,6 @@ int Refuse(std::string_view reason, int status) {
 
 int main(int argc, char** argv) {
     using namespace tavik;
-    KeepAllocatorLean();
-
     const CommandLine line = CommandLine::Parse(std::vector<std::string_view>(argv + 1, argv + argc));
     if (!line.Error.empty()) return Refuse(line.Error, kUsageError);
     if (line.Help) {
