@@ -2,8 +2,22 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tavik {
+
+/// A function of a library opened while the game runs, declared with its name there
+/// (`Function<decltype(&Mix_CloseAudio)> CloseAudio{"Mix_CloseAudio"};`) and called as the function itself once found.
+template <class Pointer>
+struct Function {
+    const char* name;
+    Pointer pointer = nullptr;
+
+    template <class... Arguments>
+    decltype(auto) operator()(Arguments&&... arguments) const {
+        return pointer(std::forward<Arguments>(arguments)...);
+    }
+};
 
 /// A shared library opened while the game runs instead of linked to it, for one that brings many libraries of its own
 /// and is needed late, if at all. It stays loaded until the process ends, so the functions found in it stay valid.
@@ -23,6 +37,12 @@ public:
         return function != nullptr;
     }
 
+    /// Looks up each of `functions` by its name; false if any one is missing, as logged.
+    template <class... Pointers>
+    bool FindAll(Function<Pointers>&... functions) const {
+        return (Find(functions.pointer, functions.name) && ...);
+    }
+
 private:
     void* Symbol(const char* name) const;
 
@@ -30,8 +50,9 @@ private:
     void* _handle = nullptr;
 };
 
-/// The function pointers of `Functions`, found on the first call from whichever thread and kept for the process: it
-/// names its library in `kFile`, and `bool Find(const Library&)` looks them all up. Null if any one is missing.
+/// The functions of `Functions`, found on the first call from whichever thread and kept for the process: it names its
+/// library in `kFile`, and `bool Find(const Library&)` looks them all up, with `Library::FindAll`. Null if any one is
+/// missing.
 template <class Functions>
 const Functions* LoadOnce() {
     static const std::optional<Functions> loaded = []() -> std::optional<Functions> {

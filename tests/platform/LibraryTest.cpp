@@ -11,27 +11,25 @@ constexpr const char* kZlib = "libz.so.1";
 
 struct Zlib {
     static constexpr const char* kFile = kZlib;
-    decltype(&zlibVersion) Version = nullptr;
-    decltype(&crc32) Crc = nullptr;
+    Function<decltype(&zlibVersion)> Version{"zlibVersion"};
+    Function<decltype(&crc32)> Crc{"crc32"};
 
-    bool Find(const Library& library) { return library.Find(Version, "zlibVersion") && library.Find(Crc, "crc32"); }
+    bool Find(const Library& library) { return library.FindAll(Version, Crc); }
 };
 
 struct ZlibWithAMissingFunction {
     static constexpr const char* kFile = kZlib;
-    decltype(&zlibVersion) Version = nullptr;
-    decltype(&zlibVersion) Missing = nullptr;
+    Function<decltype(&zlibVersion)> Version{"zlibVersion"};
+    Function<decltype(&zlibVersion)> Missing{"tavikNoSuchFunction"};
 
-    bool Find(const Library& library) {
-        return library.Find(Version, "zlibVersion") && library.Find(Missing, "tavikNoSuchFunction");
-    }
+    bool Find(const Library& library) { return library.FindAll(Version, Missing); }
 };
 
 struct MissingLibrary {
     static constexpr const char* kFile = "libtavik-no-such-library.so.0";
-    decltype(&zlibVersion) Version = nullptr;
+    Function<decltype(&zlibVersion)> Version{"zlibVersion"};
 
-    bool Find(const Library& library) { return library.Find(Version, "zlibVersion"); }
+    bool Find(const Library& library) { return library.FindAll(Version); }
 };
 
 TEST(Library, FindsTheFunctionsOfAKnownLibraryOnceAndReportsWhatIsMissing) {

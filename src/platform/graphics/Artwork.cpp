@@ -35,15 +35,12 @@ constexpr std::streamsize kHeadBytes = 4096;
 /// a start whose drawings are all kept as pixels never needs.
 struct DrawingLibrary {
     static constexpr const char* kFile = "librsvg-2.so.2";
-    decltype(&rsvg_handle_new_from_file) NewFromFile = nullptr;
-    decltype(&rsvg_handle_get_intrinsic_size_in_pixels) IntrinsicSize = nullptr;
-    decltype(&rsvg_handle_render_document) RenderDocument = nullptr;
+    Function<decltype(&rsvg_handle_new_from_file)> NewFromFile{"rsvg_handle_new_from_file"};
+    Function<decltype(&rsvg_handle_get_intrinsic_size_in_pixels)> IntrinsicSize{
+        "rsvg_handle_get_intrinsic_size_in_pixels"};
+    Function<decltype(&rsvg_handle_render_document)> RenderDocument{"rsvg_handle_render_document"};
 
-    bool Find(const Library& library) {
-        return library.Find(NewFromFile, "rsvg_handle_new_from_file") &&
-               library.Find(IntrinsicSize, "rsvg_handle_get_intrinsic_size_in_pixels") &&
-               library.Find(RenderDocument, "rsvg_handle_render_document");
-    }
+    bool Find(const Library& library) { return library.FindAll(NewFromFile, IntrinsicSize, RenderDocument); }
 };
 
 class BitmapArt final : public Artwork {

@@ -23,14 +23,11 @@ constexpr std::uint64_t kMostPixels = 32'000'000;
 /// kinds of picture that the game never reads.
 struct ImageLibrary {
     static constexpr const char* kFile = "libSDL2_image-2.0.so.0";
-    decltype(&IMG_LoadPNG_RW) LoadPng = nullptr;
-    decltype(&IMG_LoadJPG_RW) LoadJpeg = nullptr;
-    decltype(&IMG_SaveJPG_RW) SaveJpeg = nullptr;
+    Function<decltype(&IMG_LoadPNG_RW)> LoadPng{"IMG_LoadPNG_RW"};
+    Function<decltype(&IMG_LoadJPG_RW)> LoadJpeg{"IMG_LoadJPG_RW"};
+    Function<decltype(&IMG_SaveJPG_RW)> SaveJpeg{"IMG_SaveJPG_RW"};
 
-    bool Find(const Library& library) {
-        return library.Find(LoadPng, "IMG_LoadPNG_RW") && library.Find(LoadJpeg, "IMG_LoadJPG_RW") &&
-               library.Find(SaveJpeg, "IMG_SaveJPG_RW");
-    }
+    bool Find(const Library& library) { return library.FindAll(LoadPng, LoadJpeg, SaveJpeg); }
 };
 
 struct Dimensions {

@@ -26,14 +26,12 @@ constexpr int kSmallestWidth = 480, kSmallestHeight = 270;
 struct EglLibrary {
     static constexpr const char* kFile = "libEGL.so.1";
     static constexpr unsigned kX11Platform = 0x31D5;
-    void* (*GetPlatformDisplay)(unsigned platform, void* nativeDisplay, const std::intptr_t* attributes) = nullptr;
-    unsigned (*Initialize)(void* display, std::int32_t* major, std::int32_t* minor) = nullptr;
-    unsigned (*Terminate)(void* display) = nullptr;
+    Function<void* (*)(unsigned platform, void* nativeDisplay, const std::intptr_t* attributes)> GetPlatformDisplay{
+        "eglGetPlatformDisplay"};
+    Function<unsigned (*)(void* display, std::int32_t* major, std::int32_t* minor)> Initialize{"eglInitialize"};
+    Function<unsigned (*)(void* display)> Terminate{"eglTerminate"};
 
-    bool Find(const Library& library) {
-        return library.Find(GetPlatformDisplay, "eglGetPlatformDisplay") && library.Find(Initialize, "eglInitialize") &&
-               library.Find(Terminate, "eglTerminate");
-    }
+    bool Find(const Library& library) { return library.FindAll(GetPlatformDisplay, Initialize, Terminate); }
 };
 
 /// The display that loaded the driver ahead: ending it would unload the driver, so it lasts until the window's

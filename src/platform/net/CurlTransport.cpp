@@ -29,34 +29,27 @@ long Milliseconds(float seconds) {
 /// protocols, name lookups and logins that the game never uses.
 struct CurlLibrary {
     static constexpr const char* kFile = "libcurl.so.4";
-    decltype(&curl_global_init) GlobalInit = nullptr;
-    decltype(&curl_global_cleanup) GlobalCleanup = nullptr;
-    decltype(&curl_easy_init) EasyInit = nullptr;
-    decltype(&curl_easy_cleanup) EasyCleanup = nullptr;
-    decltype(&curl_easy_setopt) EasySetOption = nullptr;
-    decltype(&curl_easy_getinfo) EasyGetInfo = nullptr;
-    decltype(&curl_slist_append) ListAppend = nullptr;
-    decltype(&curl_slist_free_all) ListFree = nullptr;
-    decltype(&curl_multi_init) MultiInit = nullptr;
-    decltype(&curl_multi_cleanup) MultiCleanup = nullptr;
-    decltype(&curl_multi_add_handle) MultiAdd = nullptr;
-    decltype(&curl_multi_remove_handle) MultiRemove = nullptr;
-    decltype(&curl_multi_perform) MultiPerform = nullptr;
-    decltype(&curl_multi_info_read) MultiInfoRead = nullptr;
-    decltype(&curl_multi_poll) MultiPoll = nullptr;
-    decltype(&curl_multi_wakeup) MultiWakeup = nullptr;
+    Function<decltype(&curl_global_init)> GlobalInit{"curl_global_init"};
+    Function<decltype(&curl_global_cleanup)> GlobalCleanup{"curl_global_cleanup"};
+    Function<decltype(&curl_easy_init)> EasyInit{"curl_easy_init"};
+    Function<decltype(&curl_easy_cleanup)> EasyCleanup{"curl_easy_cleanup"};
+    Function<decltype(&curl_easy_setopt)> EasySetOption{"curl_easy_setopt"};
+    Function<decltype(&curl_easy_getinfo)> EasyGetInfo{"curl_easy_getinfo"};
+    Function<decltype(&curl_slist_append)> ListAppend{"curl_slist_append"};
+    Function<decltype(&curl_slist_free_all)> ListFree{"curl_slist_free_all"};
+    Function<decltype(&curl_multi_init)> MultiInit{"curl_multi_init"};
+    Function<decltype(&curl_multi_cleanup)> MultiCleanup{"curl_multi_cleanup"};
+    Function<decltype(&curl_multi_add_handle)> MultiAdd{"curl_multi_add_handle"};
+    Function<decltype(&curl_multi_remove_handle)> MultiRemove{"curl_multi_remove_handle"};
+    Function<decltype(&curl_multi_perform)> MultiPerform{"curl_multi_perform"};
+    Function<decltype(&curl_multi_info_read)> MultiInfoRead{"curl_multi_info_read"};
+    Function<decltype(&curl_multi_poll)> MultiPoll{"curl_multi_poll"};
+    Function<decltype(&curl_multi_wakeup)> MultiWakeup{"curl_multi_wakeup"};
 
     bool Find(const Library& library) {
-        return library.Find(GlobalInit, "curl_global_init") && library.Find(GlobalCleanup, "curl_global_cleanup") &&
-               library.Find(EasyInit, "curl_easy_init") && library.Find(EasyCleanup, "curl_easy_cleanup") &&
-               library.Find(EasySetOption, "curl_easy_setopt") && library.Find(EasyGetInfo, "curl_easy_getinfo") &&
-               library.Find(ListAppend, "curl_slist_append") && library.Find(ListFree, "curl_slist_free_all") &&
-               library.Find(MultiInit, "curl_multi_init") && library.Find(MultiCleanup, "curl_multi_cleanup") &&
-               library.Find(MultiAdd, "curl_multi_add_handle") &&
-               library.Find(MultiRemove, "curl_multi_remove_handle") &&
-               library.Find(MultiPerform, "curl_multi_perform") &&
-               library.Find(MultiInfoRead, "curl_multi_info_read") && library.Find(MultiPoll, "curl_multi_poll") &&
-               library.Find(MultiWakeup, "curl_multi_wakeup");
+        return library.FindAll(GlobalInit, GlobalCleanup, EasyInit, EasyCleanup, EasySetOption, EasyGetInfo, ListAppend,
+                               ListFree, MultiInit, MultiCleanup, MultiAdd, MultiRemove, MultiPerform, MultiInfoRead,
+                               MultiPoll, MultiWakeup);
     }
 };
 

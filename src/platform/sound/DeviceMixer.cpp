@@ -45,14 +45,11 @@ constexpr float kPerSampleStep = 1.0f / 32768;
 /// and sound servers that the game never uses.
 struct MixerLibrary {
     static constexpr const char* kFile = "libSDL2_mixer-2.0.so.0";
-    decltype(&Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
-    decltype(&Mix_HookMusic) HookMusic = nullptr;
-    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    Function<decltype(&Mix_OpenAudioDevice)> OpenAudioDevice{"Mix_OpenAudioDevice"};
+    Function<decltype(&Mix_HookMusic)> HookMusic{"Mix_HookMusic"};
+    Function<decltype(&Mix_CloseAudio)> CloseAudio{"Mix_CloseAudio"};
 
-    bool Find(const Library& library) {
-        return library.Find(OpenAudioDevice, "Mix_OpenAudioDevice") && library.Find(HookMusic, "Mix_HookMusic") &&
-               library.Find(CloseAudio, "Mix_CloseAudio");
-    }
+    bool Find(const Library& library) { return library.FindAll(OpenAudioDevice, HookMusic, CloseAudio); }
 };
 
 struct Frame {

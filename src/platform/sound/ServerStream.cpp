@@ -13,75 +13,52 @@ namespace {
 /// What the stream takes of the sound server's client library, which SDL has already loaded for its own devices.
 struct ServerLibrary {
     static constexpr const char* kFile = "libpulse.so.0";
-    decltype(&pa_threaded_mainloop_new) NewLoop = nullptr;
-    decltype(&pa_threaded_mainloop_free) FreeLoop = nullptr;
-    decltype(&pa_threaded_mainloop_start) StartLoop = nullptr;
-    decltype(&pa_threaded_mainloop_stop) StopLoop = nullptr;
-    decltype(&pa_threaded_mainloop_lock) LockLoop = nullptr;
-    decltype(&pa_threaded_mainloop_unlock) UnlockLoop = nullptr;
-    decltype(&pa_threaded_mainloop_wait) Wait = nullptr;
-    decltype(&pa_threaded_mainloop_signal) Signal = nullptr;
-    decltype(&pa_threaded_mainloop_get_api) LoopApi = nullptr;
-    decltype(&pa_context_new) NewContext = nullptr;
-    decltype(&pa_context_unref) UnrefContext = nullptr;
-    decltype(&pa_context_connect) Connect = nullptr;
-    decltype(&pa_context_disconnect) Disconnect = nullptr;
-    decltype(&pa_context_get_state) ContextState = nullptr;
-    decltype(&pa_context_set_state_callback) OnContextState = nullptr;
-    decltype(&pa_context_errno) Error = nullptr;
-    decltype(&pa_context_set_sink_input_volume) SetStreamVolume = nullptr;
-    decltype(&pa_stream_new) NewStream = nullptr;
-    decltype(&pa_stream_unref) UnrefStream = nullptr;
-    decltype(&pa_stream_connect_playback) ConnectPlayback = nullptr;
-    decltype(&pa_stream_disconnect) DisconnectStream = nullptr;
-    decltype(&pa_stream_get_state) StreamState = nullptr;
-    decltype(&pa_stream_get_index) StreamIndex = nullptr;
-    decltype(&pa_stream_get_device_index) DeviceIndex = nullptr;
-    decltype(&pa_context_get_sink_info_by_index) AskDevice = nullptr;
-    decltype(&pa_operation_get_state) OperationState = nullptr;
-    decltype(&pa_stream_writable_size) WritableSize = nullptr;
-    decltype(&pa_stream_set_state_callback) OnStreamState = nullptr;
-    decltype(&pa_stream_set_write_callback) OnWritable = nullptr;
-    decltype(&pa_stream_begin_write) BeginWrite = nullptr;
-    decltype(&pa_stream_cancel_write) CancelWrite = nullptr;
-    decltype(&pa_stream_write) Write = nullptr;
-    decltype(&pa_stream_cork) Cork = nullptr;
-    decltype(&pa_stream_flush) Flush = nullptr;
-    decltype(&pa_operation_unref) UnrefOperation = nullptr;
-    decltype(&pa_cvolume_set) SetVolumes = nullptr;
-    decltype(&pa_sw_volume_from_linear) VolumeOf = nullptr;
-    decltype(&pa_strerror) Describe = nullptr;
+    Function<decltype(&pa_threaded_mainloop_new)> NewLoop{"pa_threaded_mainloop_new"};
+    Function<decltype(&pa_threaded_mainloop_free)> FreeLoop{"pa_threaded_mainloop_free"};
+    Function<decltype(&pa_threaded_mainloop_start)> StartLoop{"pa_threaded_mainloop_start"};
+    Function<decltype(&pa_threaded_mainloop_stop)> StopLoop{"pa_threaded_mainloop_stop"};
+    Function<decltype(&pa_threaded_mainloop_lock)> LockLoop{"pa_threaded_mainloop_lock"};
+    Function<decltype(&pa_threaded_mainloop_unlock)> UnlockLoop{"pa_threaded_mainloop_unlock"};
+    Function<decltype(&pa_threaded_mainloop_wait)> Wait{"pa_threaded_mainloop_wait"};
+    Function<decltype(&pa_threaded_mainloop_signal)> Signal{"pa_threaded_mainloop_signal"};
+    Function<decltype(&pa_threaded_mainloop_get_api)> LoopApi{"pa_threaded_mainloop_get_api"};
+    Function<decltype(&pa_context_new)> NewContext{"pa_context_new"};
+    Function<decltype(&pa_context_unref)> UnrefContext{"pa_context_unref"};
+    Function<decltype(&pa_context_connect)> Connect{"pa_context_connect"};
+    Function<decltype(&pa_context_disconnect)> Disconnect{"pa_context_disconnect"};
+    Function<decltype(&pa_context_get_state)> ContextState{"pa_context_get_state"};
+    Function<decltype(&pa_context_set_state_callback)> OnContextState{"pa_context_set_state_callback"};
+    Function<decltype(&pa_context_errno)> Error{"pa_context_errno"};
+    Function<decltype(&pa_context_set_sink_input_volume)> SetStreamVolume{"pa_context_set_sink_input_volume"};
+    Function<decltype(&pa_stream_new)> NewStream{"pa_stream_new"};
+    Function<decltype(&pa_stream_unref)> UnrefStream{"pa_stream_unref"};
+    Function<decltype(&pa_stream_connect_playback)> ConnectPlayback{"pa_stream_connect_playback"};
+    Function<decltype(&pa_stream_disconnect)> DisconnectStream{"pa_stream_disconnect"};
+    Function<decltype(&pa_stream_get_state)> StreamState{"pa_stream_get_state"};
+    Function<decltype(&pa_stream_get_index)> StreamIndex{"pa_stream_get_index"};
+    Function<decltype(&pa_stream_get_device_index)> DeviceIndex{"pa_stream_get_device_index"};
+    Function<decltype(&pa_context_get_sink_info_by_index)> AskDevice{"pa_context_get_sink_info_by_index"};
+    Function<decltype(&pa_operation_get_state)> OperationState{"pa_operation_get_state"};
+    Function<decltype(&pa_stream_writable_size)> WritableSize{"pa_stream_writable_size"};
+    Function<decltype(&pa_stream_set_state_callback)> OnStreamState{"pa_stream_set_state_callback"};
+    Function<decltype(&pa_stream_set_write_callback)> OnWritable{"pa_stream_set_write_callback"};
+    Function<decltype(&pa_stream_begin_write)> BeginWrite{"pa_stream_begin_write"};
+    Function<decltype(&pa_stream_cancel_write)> CancelWrite{"pa_stream_cancel_write"};
+    Function<decltype(&pa_stream_write)> Write{"pa_stream_write"};
+    Function<decltype(&pa_stream_cork)> Cork{"pa_stream_cork"};
+    Function<decltype(&pa_stream_flush)> Flush{"pa_stream_flush"};
+    Function<decltype(&pa_operation_unref)> UnrefOperation{"pa_operation_unref"};
+    Function<decltype(&pa_cvolume_set)> SetVolumes{"pa_cvolume_set"};
+    Function<decltype(&pa_sw_volume_from_linear)> VolumeOf{"pa_sw_volume_from_linear"};
+    Function<decltype(&pa_strerror)> Describe{"pa_strerror"};
 
     bool Find(const Library& library) {
-        return library.Find(NewLoop, "pa_threaded_mainloop_new") &&
-               library.Find(FreeLoop, "pa_threaded_mainloop_free") &&
-               library.Find(StartLoop, "pa_threaded_mainloop_start") &&
-               library.Find(StopLoop, "pa_threaded_mainloop_stop") &&
-               library.Find(LockLoop, "pa_threaded_mainloop_lock") &&
-               library.Find(UnlockLoop, "pa_threaded_mainloop_unlock") &&
-               library.Find(Wait, "pa_threaded_mainloop_wait") && library.Find(Signal, "pa_threaded_mainloop_signal") &&
-               library.Find(LoopApi, "pa_threaded_mainloop_get_api") && library.Find(NewContext, "pa_context_new") &&
-               library.Find(UnrefContext, "pa_context_unref") && library.Find(Connect, "pa_context_connect") &&
-               library.Find(Disconnect, "pa_context_disconnect") &&
-               library.Find(ContextState, "pa_context_get_state") &&
-               library.Find(OnContextState, "pa_context_set_state_callback") &&
-               library.Find(Error, "pa_context_errno") &&
-               library.Find(SetStreamVolume, "pa_context_set_sink_input_volume") &&
-               library.Find(NewStream, "pa_stream_new") && library.Find(UnrefStream, "pa_stream_unref") &&
-               library.Find(ConnectPlayback, "pa_stream_connect_playback") &&
-               library.Find(DisconnectStream, "pa_stream_disconnect") &&
-               library.Find(StreamState, "pa_stream_get_state") && library.Find(StreamIndex, "pa_stream_get_index") &&
-               library.Find(DeviceIndex, "pa_stream_get_device_index") &&
-               library.Find(AskDevice, "pa_context_get_sink_info_by_index") &&
-               library.Find(OperationState, "pa_operation_get_state") &&
-               library.Find(WritableSize, "pa_stream_writable_size") &&
-               library.Find(OnStreamState, "pa_stream_set_state_callback") &&
-               library.Find(OnWritable, "pa_stream_set_write_callback") &&
-               library.Find(BeginWrite, "pa_stream_begin_write") &&
-               library.Find(CancelWrite, "pa_stream_cancel_write") && library.Find(Write, "pa_stream_write") &&
-               library.Find(Cork, "pa_stream_cork") && library.Find(Flush, "pa_stream_flush") &&
-               library.Find(UnrefOperation, "pa_operation_unref") && library.Find(SetVolumes, "pa_cvolume_set") &&
-               library.Find(VolumeOf, "pa_sw_volume_from_linear") && library.Find(Describe, "pa_strerror");
+        return library.FindAll(NewLoop, FreeLoop, StartLoop, StopLoop, LockLoop, UnlockLoop, Wait, Signal, LoopApi,
+                               NewContext, UnrefContext, Connect, Disconnect, ContextState, OnContextState, Error,
+                               SetStreamVolume, NewStream, UnrefStream, ConnectPlayback, DisconnectStream, StreamState,
+                               StreamIndex, DeviceIndex, AskDevice, OperationState, WritableSize, OnStreamState,
+                               OnWritable, BeginWrite, CancelWrite, Write, Cork, Flush, UnrefOperation, SetVolumes,
+                               VolumeOf, Describe);
     }
 };
 

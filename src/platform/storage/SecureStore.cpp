@@ -22,22 +22,17 @@ const SecretSchema kSchema{
 /// What the store takes from libsecret, which is opened when first needed rather than bound before the game starts.
 struct SecretLibrary {
     static constexpr const char* kFile = "libsecret-1.so.0";
-    decltype(&secret_password_search_sync) Search = nullptr;
-    decltype(&secret_password_store_sync) Store = nullptr;
-    decltype(&secret_password_clear_sync) Clear = nullptr;
-    decltype(&secret_retrievable_get_attributes) Attributes = nullptr;
-    decltype(&secret_retrievable_get_created) Created = nullptr;
-    decltype(&secret_retrievable_retrieve_secret_sync) Retrieve = nullptr;
-    decltype(&secret_value_get_text) Text = nullptr;
-    decltype(&secret_value_unref) Unref = nullptr;
+    Function<decltype(&secret_password_search_sync)> Search{"secret_password_search_sync"};
+    Function<decltype(&secret_password_store_sync)> Store{"secret_password_store_sync"};
+    Function<decltype(&secret_password_clear_sync)> Clear{"secret_password_clear_sync"};
+    Function<decltype(&secret_retrievable_get_attributes)> Attributes{"secret_retrievable_get_attributes"};
+    Function<decltype(&secret_retrievable_get_created)> Created{"secret_retrievable_get_created"};
+    Function<decltype(&secret_retrievable_retrieve_secret_sync)> Retrieve{"secret_retrievable_retrieve_secret_sync"};
+    Function<decltype(&secret_value_get_text)> Text{"secret_value_get_text"};
+    Function<decltype(&secret_value_unref)> Unref{"secret_value_unref"};
 
     bool Find(const Library& library) {
-        return library.Find(Search, "secret_password_search_sync") &&
-               library.Find(Store, "secret_password_store_sync") && library.Find(Clear, "secret_password_clear_sync") &&
-               library.Find(Attributes, "secret_retrievable_get_attributes") &&
-               library.Find(Created, "secret_retrievable_get_created") &&
-               library.Find(Retrieve, "secret_retrievable_retrieve_secret_sync") &&
-               library.Find(Text, "secret_value_get_text") && library.Find(Unref, "secret_value_unref");
+        return library.FindAll(Search, Store, Clear, Attributes, Created, Retrieve, Text, Unref);
     }
 };
 
