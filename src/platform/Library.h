@@ -6,8 +6,9 @@
 
 namespace tavik {
 
-/// A function of a library opened while the game runs, declared with its name there
-/// (`Function<decltype(&Mix_CloseAudio)> CloseAudio{"Mix_CloseAudio"};`) and called as the function itself once found.
+/// A function of a library opened while the game runs, declared with its name there and called as the function itself
+/// once found. `TAVIK_LIBRARY_FUNCTION` declares one from the library's header, so that its type and the name looked up
+/// cannot disagree; a function that no header here declares is given its type by hand.
 template <class Pointer>
 struct Function {
     const char* name;
@@ -18,6 +19,12 @@ struct Function {
         return pointer(std::forward<Arguments>(arguments)...);
     }
 };
+
+/// Declares `member` as the library's `function`, of the type its header gives, looked up by that same name:
+/// `TAVIK_LIBRARY_FUNCTION(CloseAudio, Mix_CloseAudio);`.
+// A member's name cannot stand in parentheses.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
+#define TAVIK_LIBRARY_FUNCTION(member, function) ::tavik::Function<decltype(&(function))> member = {#function}
 
 /// A shared library opened while the game runs instead of linked to it, for one that brings many libraries of its own
 /// and is needed late, if at all. It stays loaded until the process ends, so the functions found in it stay valid.

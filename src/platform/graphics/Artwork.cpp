@@ -35,10 +35,9 @@ constexpr std::streamsize kHeadBytes = 4096;
 /// a start whose drawings are all kept as pixels never needs.
 struct DrawingLibrary {
     static constexpr const char* kFile = "librsvg-2.so.2";
-    Function<decltype(&rsvg_handle_new_from_file)> NewFromFile{"rsvg_handle_new_from_file"};
-    Function<decltype(&rsvg_handle_get_intrinsic_size_in_pixels)> IntrinsicSize{
-        "rsvg_handle_get_intrinsic_size_in_pixels"};
-    Function<decltype(&rsvg_handle_render_document)> RenderDocument{"rsvg_handle_render_document"};
+    TAVIK_LIBRARY_FUNCTION(NewFromFile, rsvg_handle_new_from_file);
+    TAVIK_LIBRARY_FUNCTION(IntrinsicSize, rsvg_handle_get_intrinsic_size_in_pixels);
+    TAVIK_LIBRARY_FUNCTION(RenderDocument, rsvg_handle_render_document);
 
     bool Find(const Library& library) { return library.FindAll(NewFromFile, IntrinsicSize, RenderDocument); }
 };

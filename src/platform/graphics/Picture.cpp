@@ -23,9 +23,9 @@ constexpr std::uint64_t kMostPixels = 32'000'000;
 /// kinds of picture that the game never reads.
 struct ImageLibrary {
     static constexpr const char* kFile = "libSDL2_image-2.0.so.0";
-    Function<decltype(&IMG_LoadPNG_RW)> LoadPng{"IMG_LoadPNG_RW"};
-    Function<decltype(&IMG_LoadJPG_RW)> LoadJpeg{"IMG_LoadJPG_RW"};
-    Function<decltype(&IMG_SaveJPG_RW)> SaveJpeg{"IMG_SaveJPG_RW"};
+    TAVIK_LIBRARY_FUNCTION(LoadPng, IMG_LoadPNG_RW);
+    TAVIK_LIBRARY_FUNCTION(LoadJpeg, IMG_LoadJPG_RW);
+    TAVIK_LIBRARY_FUNCTION(SaveJpeg, IMG_SaveJPG_RW);
 
     bool Find(const Library& library) { return library.FindAll(LoadPng, LoadJpeg, SaveJpeg); }
 };

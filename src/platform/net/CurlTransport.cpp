@@ -29,22 +29,22 @@ long Milliseconds(float seconds) {
 /// protocols, name lookups and logins that the game never uses.
 struct CurlLibrary {
     static constexpr const char* kFile = "libcurl.so.4";
-    Function<decltype(&curl_global_init)> GlobalInit{"curl_global_init"};
-    Function<decltype(&curl_global_cleanup)> GlobalCleanup{"curl_global_cleanup"};
-    Function<decltype(&curl_easy_init)> EasyInit{"curl_easy_init"};
-    Function<decltype(&curl_easy_cleanup)> EasyCleanup{"curl_easy_cleanup"};
-    Function<decltype(&curl_easy_setopt)> EasySetOption{"curl_easy_setopt"};
-    Function<decltype(&curl_easy_getinfo)> EasyGetInfo{"curl_easy_getinfo"};
-    Function<decltype(&curl_slist_append)> ListAppend{"curl_slist_append"};
-    Function<decltype(&curl_slist_free_all)> ListFree{"curl_slist_free_all"};
-    Function<decltype(&curl_multi_init)> MultiInit{"curl_multi_init"};
-    Function<decltype(&curl_multi_cleanup)> MultiCleanup{"curl_multi_cleanup"};
-    Function<decltype(&curl_multi_add_handle)> MultiAdd{"curl_multi_add_handle"};
-    Function<decltype(&curl_multi_remove_handle)> MultiRemove{"curl_multi_remove_handle"};
-    Function<decltype(&curl_multi_perform)> MultiPerform{"curl_multi_perform"};
-    Function<decltype(&curl_multi_info_read)> MultiInfoRead{"curl_multi_info_read"};
-    Function<decltype(&curl_multi_poll)> MultiPoll{"curl_multi_poll"};
-    Function<decltype(&curl_multi_wakeup)> MultiWakeup{"curl_multi_wakeup"};
+    TAVIK_LIBRARY_FUNCTION(GlobalInit, curl_global_init);
+    TAVIK_LIBRARY_FUNCTION(GlobalCleanup, curl_global_cleanup);
+    TAVIK_LIBRARY_FUNCTION(EasyInit, curl_easy_init);
+    TAVIK_LIBRARY_FUNCTION(EasyCleanup, curl_easy_cleanup);
+    TAVIK_LIBRARY_FUNCTION(EasySetOption, curl_easy_setopt);
+    TAVIK_LIBRARY_FUNCTION(EasyGetInfo, curl_easy_getinfo);
+    TAVIK_LIBRARY_FUNCTION(ListAppend, curl_slist_append);
+    TAVIK_LIBRARY_FUNCTION(ListFree, curl_slist_free_all);
+    TAVIK_LIBRARY_FUNCTION(MultiInit, curl_multi_init);
+    TAVIK_LIBRARY_FUNCTION(MultiCleanup, curl_multi_cleanup);
+    TAVIK_LIBRARY_FUNCTION(MultiAdd, curl_multi_add_handle);
+    TAVIK_LIBRARY_FUNCTION(MultiRemove, curl_multi_remove_handle);
+    TAVIK_LIBRARY_FUNCTION(MultiPerform, curl_multi_perform);
+    TAVIK_LIBRARY_FUNCTION(MultiInfoRead, curl_multi_info_read);
+    TAVIK_LIBRARY_FUNCTION(MultiPoll, curl_multi_poll);
+    TAVIK_LIBRARY_FUNCTION(MultiWakeup, curl_multi_wakeup);
 
     bool Find(const Library& library) {
         return library.FindAll(GlobalInit, GlobalCleanup, EasyInit, EasyCleanup, EasySetOption, EasyGetInfo, ListAppend,

@@ -45,9 +45,9 @@ constexpr float kPerSampleStep = 1.0f / 32768;
 /// and sound servers that the game never uses.
 struct MixerLibrary {
     static constexpr const char* kFile = "libSDL2_mixer-2.0.so.0";
-    Function<decltype(&Mix_OpenAudioDevice)> OpenAudioDevice{"Mix_OpenAudioDevice"};
-    Function<decltype(&Mix_HookMusic)> HookMusic{"Mix_HookMusic"};
-    Function<decltype(&Mix_CloseAudio)> CloseAudio{"Mix_CloseAudio"};
+    TAVIK_LIBRARY_FUNCTION(OpenAudioDevice, Mix_OpenAudioDevice);
+    TAVIK_LIBRARY_FUNCTION(HookMusic, Mix_HookMusic);
+    TAVIK_LIBRARY_FUNCTION(CloseAudio, Mix_CloseAudio);
 
     bool Find(const Library& library) { return library.FindAll(OpenAudioDevice, HookMusic, CloseAudio); }
 };

@@ -22,14 +22,14 @@ const SecretSchema kSchema{
 /// What the store takes from libsecret, which is opened when first needed rather than bound before the game starts.
 struct SecretLibrary {
     static constexpr const char* kFile = "libsecret-1.so.0";
-    Function<decltype(&secret_password_search_sync)> Search{"secret_password_search_sync"};
-    Function<decltype(&secret_password_store_sync)> Store{"secret_password_store_sync"};
-    Function<decltype(&secret_password_clear_sync)> Clear{"secret_password_clear_sync"};
-    Function<decltype(&secret_retrievable_get_attributes)> Attributes{"secret_retrievable_get_attributes"};
-    Function<decltype(&secret_retrievable_get_created)> Created{"secret_retrievable_get_created"};
-    Function<decltype(&secret_retrievable_retrieve_secret_sync)> Retrieve{"secret_retrievable_retrieve_secret_sync"};
-    Function<decltype(&secret_value_get_text)> Text{"secret_value_get_text"};
-    Function<decltype(&secret_value_unref)> Unref{"secret_value_unref"};
+    TAVIK_LIBRARY_FUNCTION(Search, secret_password_search_sync);
+    TAVIK_LIBRARY_FUNCTION(Store, secret_password_store_sync);
+    TAVIK_LIBRARY_FUNCTION(Clear, secret_password_clear_sync);
+    TAVIK_LIBRARY_FUNCTION(Attributes, secret_retrievable_get_attributes);
+    TAVIK_LIBRARY_FUNCTION(Created, secret_retrievable_get_created);
+    TAVIK_LIBRARY_FUNCTION(Retrieve, secret_retrievable_retrieve_secret_sync);
+    TAVIK_LIBRARY_FUNCTION(Text, secret_value_get_text);
+    TAVIK_LIBRARY_FUNCTION(Unref, secret_value_unref);
 
     bool Find(const Library& library) {
         return library.FindAll(Search, Store, Clear, Attributes, Created, Retrieve, Text, Unref);
