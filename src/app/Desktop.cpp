@@ -114,7 +114,7 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
         LoadKeyringLibrary();
         LoadWebLibrary();
     });
-    std::unique_ptr<Display> window = Display::OpenWindow("Tavik");
+    std::unique_ptr<Display> window = Display::OpenWindow("Tavik", "the first frame of the start");
     if (!window) return EXIT_FAILURE;
     Display& display = app.Provide(std::move(window));
     display.SetIcon(icon.get());

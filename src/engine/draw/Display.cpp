@@ -4,10 +4,16 @@
 #include "engine/draw/Painter.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/Sprite.h"
+#include "platform/Resources.h"
+#include "platform/graphics/DrawingCache.h"
 #include "platform/graphics/Window.h"
 
 namespace tavik {
 namespace {
+
+std::string KeyOfFirstFrame(std::string_view name, Vec2 pixels) {
+    return fmt::format("{} at {}x{}, by {}", name, pixels.x, pixels.y, Resources::ProgramBuild());
+}
 
 struct HiddenWindow {
     std::unique_ptr<Window> window = Window::OpenHidden();
@@ -15,9 +21,24 @@ struct HiddenWindow {
 
 }  // namespace
 
-std::unique_ptr<Display> Display::OpenWindow(const std::string& title) {
-    auto window = Window::Open(title, Screen::Current().Size());
-    return window ? std::make_unique<Display>(std::move(window)) : nullptr;
+std::unique_ptr<Display> Display::OpenWindow(const std::string& title, std::string_view firstFrame) {
+    const DrawingCache* cache = firstFrame.empty() ? nullptr : App().Find<DrawingCache>();
+    Picture kept;
+    bool asked = false;  // where the window can show no placeholder, none is kept
+    auto window = Window::Open(title, Screen::Current().Size(), [&](Vec2 pixels) {
+        asked = true;
+        if (!cache) return kept;
+        kept = Picture(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        if (!cache->Fill(KeyOfFirstFrame(firstFrame, pixels), kept)) kept = {};
+        return kept;
+    });
+    if (!window) return nullptr;
+    auto display = std::make_unique<Display>(std::move(window));
+    if (cache && asked) {
+        display->_firstFrameKey = firstFrame;
+        display->_shownBeforeFirstFrame = std::move(kept);
+    }
+    return display;
 }
 
 Display::Display(std::unique_ptr<Window> window) : _window(std::move(window)) {
@@ -31,6 +52,19 @@ void Display::FollowWindow() {
 }
 
 Display::~Display() = default;
+
+void Display::KeepFirstFrame(Picture shown) {
+    const std::string name = std::exchange(_firstFrameKey, {});
+    const DrawingCache* cache = App().Find<DrawingCache>();
+    if (cache && !shown.IsEmpty() && shown != std::exchange(_shownBeforeFirstFrame, {})) {
+        // The cache is copied, as the application may end before the file is written; the pixels go once they are,
+        // rather than with the task.
+        _keepingFirstFrame = std::async(std::launch::async, [cache = *cache, name, shown = std::move(shown)]() mutable {
+            const Picture pixels = std::move(shown);
+            cache.Keep(KeyOfFirstFrame(name, pixels.Size()), pixels);
+        });
+    }
+}
 
 Picture Display::Capture(Vec2 pixels, Node* subtree) {
     const Display* display = App().Find<Display>();
@@ -55,7 +89,14 @@ float Display::PixelsPerWorldUnit() const {
 bool Display::Draw() {
     if (App().IsPaused() || !App().TakeNeedsDrawing()) return false;
     for (const auto& texture : Sprite::TakePrepared()) _window->UploadAhead(texture);
-    _window->Present(Painter::PaintFrame(App().Root(), _window->PictureSize()));
+    const DrawList list = Painter::PaintFrame(App().Root(), _window->PictureSize());
+    if (_firstFrameKey.empty()) {
+        _window->Present(list);
+    } else {
+        Picture shown;
+        _window->Present(list, &shown);
+        KeepFirstFrame(std::move(shown));
+    }
     return true;
 }
 

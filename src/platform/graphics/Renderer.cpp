@@ -38,7 +38,7 @@ Vec2 Renderer::OutputSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-void Renderer::Present(const DrawList& list, Vec2 corner) {
+void Renderer::Present(const DrawList& list, Vec2 corner, Picture* shown) {
     const SDL_Rect place{static_cast<int>(corner.x), static_cast<int>(corner.y), list.Width, list.Height};
     if (std::ranges::any_of(list.Batches, [](const DrawList::Batch& batch) { return batch.BlurSteps > 0; })) {
         // A blur reads what is drawn under it, so such a frame is drawn on a texture first.
@@ -56,6 +56,15 @@ void Renderer::Present(const DrawList& list, Vec2 corner) {
         SDL_RenderSetViewport(_renderer.get(), &place);
         DrawBatches(list);
         SDL_RenderSetViewport(_renderer.get(), nullptr);
+    }
+    if (shown) {
+        // What is presented is undefined afterwards, so it is read before.
+        const Vec2 size = OutputSize();
+        *shown = Picture(static_cast<int>(size.x), static_cast<int>(size.y));
+        if (!shown->IsEmpty() && SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                      shown->Pixels().data(), shown->Width() * 4) != 0) {
+            *shown = {};
+        }
     }
     SDL_RenderPresent(_renderer.get());
     StepUploads();
