@@ -27,9 +27,13 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& title, std::stri
     bool asked = false;  // where the window can show no placeholder, none is kept
     auto window = Window::Open(title, Screen::Current().Size(), [&](Vec2 pixels) {
         asked = true;
-        if (!cache) return kept;
+        // Room is made only for pixels that are kept: a block so large, freed before the allocator is made lean,
+        // would raise the size from which it maps blocks of their own, and it would keep what the first screens'
+        // pictures let go of.
+        const std::string key = KeyOfFirstFrame(firstFrame, pixels);
+        if (!cache || !cache->Holds(key)) return kept;
         kept = Picture(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-        if (!cache->Fill(KeyOfFirstFrame(firstFrame, pixels), kept)) kept = {};
+        if (!cache->Fill(key, kept)) kept = {};
         return kept;
     });
     if (!window) return nullptr;
