@@ -11,10 +11,6 @@
 namespace tavik {
 namespace {
 
-std::string KeyOfFirstFrame(std::string_view name, Vec2 pixels) {
-    return fmt::format("{} at {}x{}, by {}", name, pixels.x, pixels.y, Resources::ProgramBuild());
-}
-
 struct HiddenWindow {
     std::unique_ptr<Window> window = Window::OpenHidden();
 };
@@ -22,26 +18,30 @@ struct HiddenWindow {
 }  // namespace
 
 std::unique_ptr<Display> Display::OpenWindow(const std::string& title, std::string_view firstFrame) {
-    const DrawingCache* cache = firstFrame.empty() ? nullptr : App().Find<DrawingCache>();
+    // A program whose file is gone or replaced cannot tell its own first frame from another build's.
+    const std::string build = firstFrame.empty() ? std::string() : Resources::ProgramBuild();
+    const DrawingCache* cache = build.empty() ? nullptr : App().Find<DrawingCache>();
+    std::string key;  // where the window can show no placeholder, nothing is kept
+    Vec2 size;
     Picture kept;
-    bool asked = false;  // where the window can show no placeholder, none is kept
-    auto window = Window::Open(title, Screen::Current().Size(), [&](Vec2 pixels) {
-        asked = true;
+    auto window = Window::Open(title, Screen::Current().Size(), [&](Vec2 pixels) -> const Picture& {
+        if (!cache) return kept;
+        key = fmt::format("{} at {}x{}, by {}", firstFrame, pixels.x, pixels.y, build);
+        size = pixels;
         // Room is made only for pixels that are kept: a block so large, freed before the allocator is made lean,
         // would raise the size from which it maps blocks of their own, and it would keep what the first screens'
         // pictures let go of.
-        const std::string key = KeyOfFirstFrame(firstFrame, pixels);
-        if (!cache || !cache->Holds(key)) return kept;
-        kept = Picture(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-        if (!cache->Fill(key, kept)) kept = {};
+        if (cache->Holds(key)) {
+            kept = Picture(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+            if (!cache->Fill(key, kept)) kept = {};
+        }
         return kept;
     });
     if (!window) return nullptr;
     auto display = std::make_unique<Display>(std::move(window));
-    if (cache && asked) {
-        display->_firstFrameKey = firstFrame;
-        display->_shownBeforeFirstFrame = std::move(kept);
-    }
+    display->_firstFrameKey = std::move(key);
+    display->_firstFrameSize = size;
+    display->_shownBeforeFirstFrame = std::move(kept);
     return display;
 }
 
@@ -58,16 +58,18 @@ void Display::FollowWindow() {
 Display::~Display() = default;
 
 void Display::KeepFirstFrame(Picture shown) {
-    const std::string name = std::exchange(_firstFrameKey, {});
+    std::string key = std::exchange(_firstFrameKey, {});
+    const Picture before = std::exchange(_shownBeforeFirstFrame, {});
     const DrawingCache* cache = App().Find<DrawingCache>();
-    if (cache && !shown.IsEmpty() && shown != std::exchange(_shownBeforeFirstFrame, {})) {
-        // The cache is copied, as the application may end before the file is written; the pixels go once they are,
-        // rather than with the task.
-        _keepingFirstFrame = std::async(std::launch::async, [cache = *cache, name, shown = std::move(shown)]() mutable {
+    // A window that the desktop made another size than it asked for would never find what it keeps.
+    if (!cache || shown.Size() != _firstFrameSize || shown == before) return;
+    // The cache is copied, as it may go before the display; the pixels go once they are written, rather than with the
+    // task.
+    _keepingFirstFrame =
+        std::async(std::launch::async, [cache = *cache, key = std::move(key), shown = std::move(shown)]() mutable {
             const Picture pixels = std::move(shown);
-            cache.Keep(KeyOfFirstFrame(name, pixels.Size()), pixels);
+            cache.Keep(key, pixels);
         });
-    }
 }
 
 Picture Display::Capture(Vec2 pixels, Node* subtree) {

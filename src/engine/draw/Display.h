@@ -49,6 +49,7 @@ private:
 
     std::unique_ptr<Window> _window;
     std::string _firstFrameKey;  // empty once the first frame is drawn, or when it is not kept
+    Vec2 _firstFrameSize;        // in pixels, as the window asked for it
     Picture _shownBeforeFirstFrame;
     std::future<void> _keepingFirstFrame;  // the file is written meanwhile
 };

@@ -72,25 +72,27 @@ struct DriverLoadedAhead {
     }
 };
 
-/// The window that the renderer draws in, which the GLES2 renderer would otherwise make again, with GL, as it opens:
-/// on the desktop the window would show empty, go and come back. Where GL cannot be loaded, a window without it.
 SDL_Window* CreateSdlWindow(const std::string& title, Vec2 size, Uint32 flags) {
-    const auto create = [&](Uint32 withFlags) {
-        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                                static_cast<int>(size.y), withFlags);
-    };
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                            static_cast<int>(size.y), flags);
+}
+
+/// For the GLES2 renderer, a window made for it at once: the renderer would otherwise make it again as it opens, and on
+/// the desktop the window would show empty, go and come back. Another renderer, or one where GL cannot be loaded, gets
+/// a window without GL, which it makes again as it needs.
+SDL_Window* CreateWindowForRenderer(const std::string& title, Vec2 size, Uint32 flags) {
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (!driver || std::string_view(driver) != "opengles2") return create(flags);
+    if (!driver || std::string_view(driver) != "opengles2") return CreateSdlWindow(title, size, flags);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    if (SDL_Window* window = create(flags | SDL_WINDOW_OPENGL)) return window;
+    if (SDL_Window* window = CreateSdlWindow(title, size, flags | SDL_WINDOW_OPENGL)) return window;
     log::Warning("The window opens without GL, which SDL could not load: {}", SDL_GetError());
-    return create(flags);
+    return CreateSdlWindow(title, size, flags);
 }
 
 /// A renderer with a GL context, made through GLX on X11 where EGL yields only SDL's software renderer, which is kept
-/// where GLX cannot make one either. GL is then loaded again, in a window made again.
+/// where GLX cannot make one either. The window is then made again without GL, which the renderer loads afresh.
 SDL_Renderer* CreateRenderer(SDL_Window*& window, const std::string& title, Vec2 size, Uint32 windowFlags,
                              Uint32 flags) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
@@ -186,10 +188,12 @@ std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, unsi
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     // Found before the window is made, which waits for the drawing driver to be loaded anyway. On X11 a window has as
     // many pixels as points.
-    const Picture placeholder =
-        started && meanwhile && std::string_view(SDL_GetCurrentVideoDriver()) == "x11" ? meanwhile(size) : Picture();
-    SDL_Window* window = started ? CreateSdlWindow(title, size, flags) : nullptr;
-    if (window && PutPixelsInWindow(window, placeholder)) {
+    const bool onX11 = started && std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    static const Picture kNone;
+    const Picture& placeholder = onX11 && meanwhile ? meanwhile(size) : kNone;
+    SDL_Window* window = started ? CreateWindowForRenderer(title, size, flags) : nullptr;
+    // Only a window made for GL is the one that the renderer draws in.
+    if (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) && PutPixelsInWindow(window, placeholder)) {
         log::Info("First frame shown, from the picture that the window holds until its renderer draws");
     }
     const Uint32 pacing = flags & SDL_WINDOW_HIDDEN ? 0 : SDL_RENDERER_PRESENTVSYNC;

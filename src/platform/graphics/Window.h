@@ -22,8 +22,9 @@ struct DrawList;
 class Window {
 public:
     /// What a window shows from the moment it opens until its renderer has drawn a frame, given the size in pixels that
-    /// the window is to have; an empty picture, or one of another size than the window's, shows nothing.
-    using Placeholder = std::function<Picture(Vec2 pixels)>;
+    /// the window is to have; an empty picture, or one of another size than the window's, shows nothing. The window
+    /// holds on to it only while it opens.
+    using Placeholder = std::function<const Picture&(Vec2 pixels)>;
 
     /// Each logs why and returns null when it cannot. SIGINT and SIGTERM reach a visible window as `Quit`. The
     /// placeholder is asked for only on an X11 display, and shows while the renderer is being made.

@@ -1,5 +1,8 @@
 #include "platform/graphics/WindowPixels.h"
 
+#include <sys/socket.h>
+
+#include <atomic>
 #include <bit>
 
 #include "base/Log.h"
@@ -11,17 +14,34 @@
 namespace tavik {
 namespace {
 
-/// An error of the X server while the pixels are put would end the program in Xlib's own handler.
-int errorsWhilePutting = 0;
+/// An error of the X server over the pixels would end the program in SDL's handler; those of other connections, such
+/// as the one on which the drawing driver is being loaded meanwhile on another thread, still go to it.
+struct Putting {
+    std::atomic<::Display*> display = nullptr;
+    std::atomic<XErrorHandler> passOn = nullptr;
+    std::atomic<int> errors = 0;
+};
+Putting putting;
 
-int CountError(::Display*, XErrorEvent*) {
-    ++errorsWhilePutting;
+int CountError(::Display* display, XErrorEvent* error) {
+    const XErrorHandler passOn = putting.passOn;
+    if (display != putting.display && passOn) return passOn(display, error);
+    ++putting.errors;
     return 0;
 }
 
 bool IsTrueColour(const XWindowAttributes& window) {
-    return window.depth >= 24 && window.visual && window.visual->red_mask == 0xff0000 &&
-           window.visual->green_mask == 0xff00 && window.visual->blue_mask == 0xff;
+    return window.depth >= 24 && window.visual && window.visual->c_class == TrueColor &&
+           window.visual->red_mask == 0xff0000 && window.visual->green_mask == 0xff00 &&
+           window.visual->blue_mask == 0xff;
+}
+
+/// A server on another machine would take a while over so many pixels, longer than the renderer needs to draw them.
+bool IsOnThisMachine(::Display* display) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    return getsockname(ConnectionNumber(display), reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+           address.ss_family == AF_UNIX;
 }
 
 }  // namespace
@@ -33,8 +53,8 @@ bool PutPixelsInWindow(SDL_Window* window, const Picture& picture) {
     ::Display* display = info.info.x11.display;
     const ::Window target = info.info.x11.window;
     XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display, target, &attributes) || attributes.width != picture.Width() ||
-        attributes.height != picture.Height() || !IsTrueColour(attributes)) {
+    if (!IsOnThisMachine(display) || !XGetWindowAttributes(display, target, &attributes) ||
+        attributes.width != picture.Width() || attributes.height != picture.Height() || !IsTrueColour(attributes)) {
         return false;
     }
 
@@ -58,16 +78,19 @@ bool PutPixelsInWindow(SDL_Window* window, const Picture& picture) {
     image.blue_mask = attributes.visual->blue_mask;
     if (!XInitImage(&image)) return false;
 
-    errorsWhilePutting = 0;
-    const XErrorHandler before = XSetErrorHandler(CountError);
+    putting.display = display;
+    putting.errors = 0;
+    putting.passOn = XSetErrorHandler(CountError);
     const GC context = XCreateGC(display, target, 0, nullptr);
     XPutImage(display, target, context, &image, 0, 0, 0, 0, static_cast<unsigned>(image.width),
               static_cast<unsigned>(image.height));
     XFreeGC(display, context);
     XSync(display, False);  // shown once the server has it
-    XSetErrorHandler(before);
-    if (errorsWhilePutting > 0) log::Warning("The X server refused the picture that the window was to show first");
-    return errorsWhilePutting == 0;
+    XSetErrorHandler(putting.passOn);
+    putting.display = nullptr;
+    const bool put = putting.errors == 0;
+    if (!put) log::Warning("The X server refused the picture that the window was to show first");
+    return put;
 }
 
 }  // namespace tavik
