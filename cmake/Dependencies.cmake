@@ -6,6 +6,8 @@ find_package(Boost 1.81 REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+# What SDL draws through on X11, which the window also puts its first picture through.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 # Opened while the game runs, when first needed, so only their headers are used at build time.
 pkg_check_modules(OnDemand REQUIRED IMPORTED_TARGET SDL2_image SDL2_mixer libpulse libcurl libsecret-1 librsvg-2.0)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET pangocairo fontconfig)

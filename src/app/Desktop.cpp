@@ -48,8 +48,6 @@ constexpr Span kFrame = 1.0s / QualityManager::kTargetFrameRate;
 /// the rest of the frame for the painting. A frame that follows none waits for no refresh, so its time counts from the
 /// end of its step.
 constexpr Span kTakingWithinFrame = kFrame / 3;
-/// After so long with nothing to draw, the loop rests until something is due or the player does something.
-constexpr Span kPatience = 0.5s;
 /// A rest ends by then even with nothing due, so that whatever has no way to wake the loop is late rather than lost.
 constexpr Span kLongestRest = 10s;
 constexpr std::string_view kLogFile = "tavik.log";
@@ -114,7 +112,7 @@ int Play(const CommandLine& line, const DataFolders& folders, FolderLock& lock) 
         LoadKeyringLibrary();
         LoadWebLibrary();
     });
-    std::unique_ptr<Display> window = Display::OpenWindow("Tavik");
+    std::unique_ptr<Display> window = Display::OpenWindow("Tavik", "the first frame of the start");
     if (!window) return EXIT_FAILURE;
     Display& display = app.Provide(std::move(window));
     display.SetIcon(icon.get());

@@ -20,6 +20,15 @@ std::vector<fs::path> PlacesOf(std::string_view name) {
 
 }  // namespace
 
+std::string Resources::ProgramBuild() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    const std::uintmax_t bytes = error ? 0 : fs::file_size(program, error);
+    const fs::file_time_type changed = error ? fs::file_time_type{} : fs::last_write_time(program, error);
+    if (error) return {};
+    return fmt::format("{} of {} bytes, changed at {}", program.string(), bytes, changed.time_since_epoch().count());
+}
+
 std::optional<fs::path> Resources::Find(std::string_view name) {
     std::error_code ignored;
     for (const fs::path& place : PlacesOf(name)) {

@@ -19,6 +19,9 @@ public:
     static std::optional<std::string> Read(std::string_view name);
     /// The names ("locale/store.json") of the files in a folder, sorted.
     static std::vector<std::string> List(std::string_view folder);
+    /// What tells this build of the program from another: the size of its file and when that last changed. Empty
+    /// where the file cannot be found.
+    static std::string ProgramBuild();
 };
 
 }  // namespace tavik

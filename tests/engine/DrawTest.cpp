@@ -152,6 +152,23 @@ TEST_F(DrawTest, LettingGoOfTheLastFrameAtRestChangesNoPictureDrawnAfter) {
     EXPECT_TRUE(window->Render(Painter::PaintFrame(app.Root(), size)) == before);
 }
 
+TEST_F(DrawTest, WhatAFrameShowedIsReadBackWithItsLetterbox) {
+    const std::unique_ptr<Window> window = Window::OpenHidden();
+    ASSERT_TRUE(window);
+    window->SetShapes(2, 2);  // a band across the middle of the square window
+    Box(NewCanvas(0), {-200, 0}, {400, 400}).Add<Shape>(kWhite);
+    Box(NewCanvas(1), {300, 0}).Add<Shape>(kRed);
+    app.StepFor(0.02);
+    const DrawList list = Painter::PaintFrame(app.Root(), window->PictureSize());
+
+    Picture shown;
+    window->Present(list, &shown);
+    ASSERT_EQ(shown.Size(), (Vec2{16, 16}));
+    EXPECT_EQ(shown.At(8, 0), kBlack);
+    EXPECT_EQ(shown.At(8, 15), kBlack);
+    EXPECT_TRUE(shown.Cropped(0, 4, 16, 8) == window->Render(list));
+}
+
 TEST_F(DrawTest, AFrameIsDrawnOnlyAfterAChange) {
     auto& label = Box(NewCanvas(0), {}).Add<Label>("one");
     app.StepFor(0.1);

@@ -1,10 +1,13 @@
 #include "drive/Stage.h"
 
+#include <cmath>
 #include <thread>
 
+#include "app/Desktop.h"
 #include "devserver/transport/InProcessNetwork.h"
 #include "engine/Application.h"
 #include "net/Network.h"
+#include "platform/Memory.h"
 
 namespace tavik {
 namespace {
@@ -12,6 +15,7 @@ namespace {
 using namespace std::chrono;
 
 constexpr duration<double> kFrame{Application::kFrameSeconds};
+const long kStillFramesBeforeRest = std::lround(kPatience / kFrame);
 
 }  // namespace
 
@@ -50,7 +54,14 @@ void Stage::StepFrame() {
         _nextFrame = steady_clock::now() + round<steady_clock::duration>(kFrame);
     }
     _now += round<DateTime::duration>(kFrame);
-    for (Application* app : _apps) app->Step(Application::kFrameSeconds);
+    bool changed = false;
+    for (Application* app : _apps) {
+        app->Step(Application::kFrameSeconds);
+        changed = app->TakeNeedsDrawing() || changed;
+    }
+    // As the game's frame loop does once it rests, so that what a driver holds is what the game would.
+    _stillFrames = changed ? 0 : _stillFrames + 1;
+    if (_stillFrames == kStillFramesBeforeRest) ReturnFreedMemory();
 }
 
 }  // namespace tavik

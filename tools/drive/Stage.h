@@ -45,6 +45,7 @@ private:
     std::unique_ptr<devserver::DevServer> _server;
     std::unique_ptr<devserver::InProcessNetwork> _network;
     std::vector<Application*> _apps;
+    int _stillFrames = 0;  // in a row, in which no game had anything new to draw
 };
 
 }  // namespace tavik

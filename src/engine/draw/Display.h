@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -14,8 +15,10 @@ class Window;
 /// Shows the current application in a window, and feeds it the window's input, pauses and closing.
 class Display : public Object {
 public:
-    /// A window of the screen's size; null, with a log line, if there can be none.
-    static std::unique_ptr<Display> OpenWindow(const std::string& title);
+    /// A window of the screen's size; null, with a log line, if there can be none. Its first frame is kept under
+    /// `firstFrame`, if named, in the drawing cache, and a later start of the same build shows it as soon as the
+    /// window opens at the same size, while the renderer is being made; the first frame drawn then takes its place.
+    static std::unique_ptr<Display> OpenWindow(const std::string& title, std::string_view firstFrame = {});
     explicit Display(std::unique_ptr<Window> window);
     ~Display() override;
 
@@ -39,10 +42,16 @@ public:
 
 private:
     void Poll();
+    /// Keeps what the first frame showed if the window showed something else before it.
+    void KeepFirstFrame(Picture shown);
     /// Lays the screen out for the picture's present shape.
     void FollowWindow();
 
     std::unique_ptr<Window> _window;
+    std::string _firstFrameKey;  // empty once the first frame is drawn, or when it is not kept
+    Vec2 _firstFrameSize;        // in pixels, as the window asked for it
+    Picture _shownBeforeFirstFrame;
+    std::future<void> _keepingFirstFrame;  // the file is written meanwhile
 };
 
 }  // namespace tavik

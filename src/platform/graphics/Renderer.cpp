@@ -38,10 +38,11 @@ Vec2 Renderer::OutputSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-void Renderer::Present(const DrawList& list, Vec2 corner) {
+void Renderer::Present(const DrawList& list, Vec2 corner, Picture* shown) {
     const SDL_Rect place{static_cast<int>(corner.x), static_cast<int>(corner.y), list.Width, list.Height};
-    if (std::ranges::any_of(list.Batches, [](const DrawList::Batch& batch) { return batch.BlurSteps > 0; })) {
-        // A blur reads what is drawn under it, so such a frame is drawn on a texture first.
+    // A blur reads what is drawn under it, and a frame to be read is read from what keeps it once it shows, so such a
+    // frame is drawn on a texture first.
+    if (shown || std::ranges::any_of(list.Batches, [](const DrawList::Batch& batch) { return batch.BlurSteps > 0; })) {
         DrawFrame(list);
         SDL_SetRenderTarget(_renderer.get(), nullptr);
         SDL_RenderClear(_renderer.get());
@@ -58,7 +59,24 @@ void Renderer::Present(const DrawList& list, Vec2 corner) {
         SDL_RenderSetViewport(_renderer.get(), nullptr);
     }
     SDL_RenderPresent(_renderer.get());
+    if (shown) *shown = ReadShownFrame(place);  // only now, so that the frame shows no later for it
     StepUploads();
+}
+
+Picture Renderer::ReadShownFrame(const SDL_Rect& place) {
+    const Vec2 size = OutputSize();
+    Picture frame(static_cast<int>(size.x), static_cast<int>(size.y), kBlack);
+    if (frame.IsEmpty() || place.x < 0 || place.y < 0 || place.x + place.w > frame.Width() ||
+        place.y + place.h > frame.Height()) {
+        return {};
+    }
+    // The frame's pixels go straight into their place within the letterbox.
+    SDL_SetRenderTarget(_renderer.get(), Level(0));
+    std::uint32_t* corner = frame.Pixels().data() + static_cast<std::size_t>(place.y) * frame.Width() + place.x;
+    const bool read =
+        SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, corner, frame.Width() * 4) == 0;
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    return read ? frame : Picture();
 }
 
 Picture Renderer::Render(const DrawList& list) {

@@ -17,8 +17,9 @@ public:
     explicit Renderer(SDL_Renderer* renderer) : _renderer(renderer) {}
 
     Vec2 OutputSize() const;
-    /// Shows the frame with its top left corner at that pixel of the window, on black.
-    void Present(const DrawList& list, Vec2 corner);
+    /// Shows the frame with its top left corner at that pixel of the window, on black; `shown` then holds the whole
+    /// window's pixels.
+    void Present(const DrawList& list, Vec2 corner, Picture* shown = nullptr);
     Picture Render(const DrawList& list);
     /// For when the graphics device has lost them.
     void ForgetTextures();
@@ -53,6 +54,8 @@ private:
 
     /// On a texture of the frame's size, which a blur can read.
     void DrawFrame(const DrawList& list);
+    /// What the window shows of the frame last drawn on a texture, in that place, on black.
+    Picture ReadShownFrame(const SDL_Rect& place);
     /// On the current target, within its viewport.
     void DrawBatches(const DrawList& list);
     void DrawBatch(const DrawList::Batch& batch);

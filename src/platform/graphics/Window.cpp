@@ -14,6 +14,7 @@
 #include "platform/Library.h"
 #include "platform/MainLoop.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/graphics/WindowPixels.h"
 
 namespace tavik {
 namespace {
@@ -71,9 +72,29 @@ struct DriverLoadedAhead {
     }
 };
 
+SDL_Window* CreateSdlWindow(const std::string& title, Vec2 size, Uint32 flags) {
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                            static_cast<int>(size.y), flags);
+}
+
+/// For the GLES2 renderer, a window made for it at once: the renderer would otherwise make it again as it opens, and on
+/// the desktop the window would show empty, go and come back. Another renderer, or one where GL cannot be loaded, gets
+/// a window without GL, which it makes again as it needs.
+SDL_Window* CreateWindowForRenderer(const std::string& title, Vec2 size, Uint32 flags) {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!driver || std::string_view(driver) != "opengles2") return CreateSdlWindow(title, size, flags);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    if (SDL_Window* window = CreateSdlWindow(title, size, flags | SDL_WINDOW_OPENGL)) return window;
+    log::Warning("The window opens without GL, which SDL could not load: {}", SDL_GetError());
+    return CreateSdlWindow(title, size, flags);
+}
+
 /// A renderer with a GL context, made through GLX on X11 where EGL yields only SDL's software renderer, which is kept
-/// where GLX cannot make one either.
-SDL_Renderer* CreateRenderer(SDL_Window* window, Uint32 flags) {
+/// where GLX cannot make one either. The window is then made again without GL, which the renderer loads afresh.
+SDL_Renderer* CreateRenderer(SDL_Window*& window, const std::string& title, Vec2 size, Uint32 windowFlags,
+                             Uint32 flags) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
     SDL_RendererInfo info{};
     const bool hasContext =
@@ -86,7 +107,9 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, Uint32 flags) {
     }
     log::Warning("The window's context is made through GLX, as EGL cannot make it: {}", SDL_GetError());
     if (renderer) SDL_DestroyRenderer(renderer);
-    return SDL_CreateRenderer(window, -1, flags);
+    SDL_DestroyWindow(window);
+    window = CreateSdlWindow(title, size, windowFlags);
+    return window ? SDL_CreateRenderer(window, -1, flags) : nullptr;
 }
 
 /// Read from the environment rather than SDL's hints, which the main thread may be setting meanwhile.
@@ -129,7 +152,7 @@ std::optional<InputEvent> WindowEvent(const SDL_WindowEvent& event) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const std::string& title, Vec2 size) {
+std::unique_ptr<Window> Window::Open(const std::string& title, Vec2 size, const Placeholder& meanwhile) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // The GLES2 renderer makes each of its shaders when a frame first needs it, where the GL one makes them all as it
@@ -137,7 +160,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, Vec2 size) {
     // is ready sooner and holds less. SDL_RENDER_DRIVER and SDL_VIDEO_X11_FORCE_EGL still choose otherwise.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    auto window = Create(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    auto window = Create(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, meanwhile);
     if (window && FellBackOnNoDisplay()) {
         log::Error("Cannot open a window: there is no X11 or Wayland display");
         return nullptr;
@@ -159,14 +182,23 @@ std::unique_ptr<Window> Window::OpenHidden() {
     return Create({}, {16, 16}, SDL_WINDOW_HIDDEN);
 }
 
-std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, unsigned flags) {
+std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, unsigned flags,
+                                       const Placeholder& meanwhile) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    SDL_Window* window = started ? SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                    static_cast<int>(size.x), static_cast<int>(size.y), flags)
-                                 : nullptr;
+    // Found before the window is made, which waits for the drawing driver to be loaded anyway. On X11 a window has as
+    // many pixels as points.
+    const bool onX11 = started && std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    static const Picture kNone;
+    const Picture& placeholder = onX11 && meanwhile ? meanwhile(size) : kNone;
+    SDL_Window* window = started ? CreateWindowForRenderer(title, size, flags) : nullptr;
+    // Only a window made for GL is the one that the renderer draws in.
+    if (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) && PutPixelsInWindow(window, placeholder)) {
+        log::Info("First frame shown, from the picture that the window holds until its renderer draws");
+    }
     const Uint32 pacing = flags & SDL_WINDOW_HIDDEN ? 0 : SDL_RENDERER_PRESENTVSYNC;
-    SDL_Renderer* renderer = window ? CreateRenderer(window, SDL_RENDERER_TARGETTEXTURE | pacing) : nullptr;
+    SDL_Renderer* renderer =
+        window ? CreateRenderer(window, title, size, flags, SDL_RENDERER_TARGETTEXTURE | pacing) : nullptr;
     DriverLoadedAhead::Instance().LetGo();
     if (renderer) return std::unique_ptr<Window>(new Window(window, std::make_unique<Renderer>(renderer), size));
     log::Error("Cannot open a window: {}", SDL_GetError());
@@ -225,8 +257,8 @@ Vec2 Window::PictureCorner() const {
     return (_renderer->OutputSize() - PictureSize()) / 2;
 }
 
-void Window::Present(const DrawList& list) {
-    _renderer->Present(list, PictureCorner());
+void Window::Present(const DrawList& list, Picture* shown) {
+    _renderer->Present(list, PictureCorner(), shown);
 }
 
 void Window::ForgetUnusedTextures() {

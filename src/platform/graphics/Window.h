@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,8 +21,14 @@ struct DrawList;
 /// one that only renders to pictures.
 class Window {
 public:
-    /// Each logs why and returns null when it cannot. SIGINT and SIGTERM reach a visible window as `Quit`.
-    static std::unique_ptr<Window> Open(const std::string& title, Vec2 size);
+    /// What a window shows from the moment it opens until its renderer has drawn a frame, given the size in pixels that
+    /// the window is to have; an empty picture, or one of another size than the window's, shows nothing. The window
+    /// holds on to it only while it opens.
+    using Placeholder = std::function<const Picture&(Vec2 pixels)>;
+
+    /// Each logs why and returns null when it cannot. SIGINT and SIGTERM reach a visible window as `Quit`. The
+    /// placeholder is asked for only on an X11 display, and shows while the renderer is being made.
+    static std::unique_ptr<Window> Open(const std::string& title, Vec2 size, const Placeholder& meanwhile = {});
     /// Needs no display server.
     static std::unique_ptr<Window> OpenHidden();
     /// Loads the drawing driver that `Open` will use, on the calling thread, which may be any; `Open` then finds it
@@ -39,7 +46,8 @@ public:
     static Vec2 PictureIn(Vec2 room, float narrowest, float widest);
     /// The pixels that the picture takes up at the window's present size.
     Vec2 PictureSize() const;
-    void Present(const DrawList& list);
+    /// With `shown`, which then holds what the whole window shows, the letterbox included.
+    void Present(const DrawList& list, Picture* shown = nullptr);
     Picture Render(const DrawList& list);
     /// Lets the graphics device go of the textures of pictures that are gone.
     void ForgetUnusedTextures();
@@ -56,7 +64,8 @@ public:
 
 private:
     Window(SDL_Window* window, std::unique_ptr<Renderer> renderer, Vec2 size);
-    static std::unique_ptr<Window> Create(const std::string& title, Vec2 size, unsigned flags);
+    static std::unique_ptr<Window> Create(const std::string& title, Vec2 size, unsigned flags,
+                                          const Placeholder& meanwhile = {});
 
     Vec2 PictureCorner() const;
     std::optional<InputEvent> Translate(const SDL_Event& event);
