@@ -40,9 +40,8 @@ Vec2 Renderer::OutputSize() const {
 
 void Renderer::Present(const DrawList& list, Vec2 corner, Picture* shown) {
     const SDL_Rect place{static_cast<int>(corner.x), static_cast<int>(corner.y), list.Width, list.Height};
-    // A blur reads what is drawn under it, and a frame to be read is read from what keeps it once it shows, so such a
-    // frame is drawn on a texture first.
-    if (shown || std::ranges::any_of(list.Batches, [](const DrawList::Batch& batch) { return batch.BlurSteps > 0; })) {
+    if (std::ranges::any_of(list.Batches, [](const DrawList::Batch& batch) { return batch.BlurSteps > 0; })) {
+        // A blur reads what is drawn under it, so such a frame is drawn on a texture first.
         DrawFrame(list);
         SDL_SetRenderTarget(_renderer.get(), nullptr);
         SDL_RenderClear(_renderer.get());
@@ -58,25 +57,17 @@ void Renderer::Present(const DrawList& list, Vec2 corner, Picture* shown) {
         DrawBatches(list);
         SDL_RenderSetViewport(_renderer.get(), nullptr);
     }
-    SDL_RenderPresent(_renderer.get());
-    if (shown) *shown = ReadShownFrame(place);  // only now, so that the frame shows no later for it
-    StepUploads();
-}
-
-Picture Renderer::ReadShownFrame(const SDL_Rect& place) {
-    const Vec2 size = OutputSize();
-    Picture frame(static_cast<int>(size.x), static_cast<int>(size.y), kBlack);
-    if (frame.IsEmpty() || place.x < 0 || place.y < 0 || place.x + place.w > frame.Width() ||
-        place.y + place.h > frame.Height()) {
-        return {};
+    if (shown) {
+        // What is presented is undefined afterwards, so it is read before.
+        const Vec2 size = OutputSize();
+        *shown = Picture(static_cast<int>(size.x), static_cast<int>(size.y));
+        if (!shown->IsEmpty() && SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                      shown->Pixels().data(), shown->Width() * 4) != 0) {
+            *shown = {};
+        }
     }
-    // The frame's pixels go straight into their place within the letterbox.
-    SDL_SetRenderTarget(_renderer.get(), Level(0));
-    std::uint32_t* corner = frame.Pixels().data() + static_cast<std::size_t>(place.y) * frame.Width() + place.x;
-    const bool read =
-        SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, corner, frame.Width() * 4) == 0;
-    SDL_SetRenderTarget(_renderer.get(), nullptr);
-    return read ? frame : Picture();
+    SDL_RenderPresent(_renderer.get());
+    StepUploads();
 }
 
 Picture Renderer::Render(const DrawList& list) {

@@ -54,8 +54,6 @@ private:
 
     /// On a texture of the frame's size, which a blur can read.
     void DrawFrame(const DrawList& list);
-    /// What the window shows of the frame last drawn on a texture, in that place, on black.
-    Picture ReadShownFrame(const SDL_Rect& place);
     /// On the current target, within its viewport.
     void DrawBatches(const DrawList& list);
     void DrawBatch(const DrawList::Batch& batch);
