@@ -48,5 +48,13 @@ TEST(DeferredMixerTest, TheMixerThatReplacesTheFirstTakesItsSettingsButNotItsVoi
     EXPECT_FALSE(mixer.IsPlaying(later));
 }
 
+TEST(DeferredMixerTest, ASilentMixerRemembersOnlyTheLatestClips) {
+    SilentMixer mixer([] { return 0.0; });
+    for (int clip = 0; clip < 1000; ++clip) mixer.Play({.Clip = std::to_string(clip)}, 0);
+    ASSERT_LT(mixer.Played().size(), 100u);
+    EXPECT_EQ(mixer.Played().back(), "999");
+    EXPECT_EQ(mixer.Played().front(), std::to_string(1000 - mixer.Played().size()));
+}
+
 }  // namespace
 }  // namespace tavik

@@ -3,7 +3,9 @@
 namespace tavik {
 namespace {
 
-constexpr std::size_t kMostRemembered = 4096;
+/// Enough for a test to see what a screen played. A game without a sound device plays through this mixer as long as it
+/// runs, and would otherwise hold thousands of names, their number growing game after game until the bound.
+constexpr std::size_t kMostRemembered = 64;
 
 }  // namespace
 

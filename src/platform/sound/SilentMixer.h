@@ -21,7 +21,7 @@ public:
     /// `clock` tells the time in seconds.
     explicit SilentMixer(std::function<double()> clock) : _clock(std::move(clock)) {}
 
-    /// The clips that were started most recently, oldest first.
+    /// The clips that were started most recently, a few dozen at most, oldest first.
     const std::deque<std::string>& Played() const { return _played; }
     /// What would be heard now, oldest first.
     std::vector<Playback> Playing() const;
